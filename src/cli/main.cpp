@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/cli_driver.h"
+#include "shell/regional.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::ios::sync_with_stdio(false);
+    return zentory::cli::run(args, zentory::number_format(), std::cout, std::cerr);
+}

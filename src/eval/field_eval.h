@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How a calculator reads, computes and writes numbers: the number parse, checked
+// arithmetic, statements under the skip rule and the two text forms.
+// Plain C++: the caller supplies the user's separators.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zentory::eval {
+
+// The user's regional separators, as UTF-8 text (a separator may be one
+// multi-byte character, such as a narrow no-break space).
+struct NumberFormat {
+    std::string decimal = ".";
+    std::string group = ",";
+};
+
+// Number parse: blanks around the number, an optional sign, digits with at most
+// one decimal separator (group separators before it are skipped), an optional
+// exponent. Fails on anything else and on a magnitude beyond the double range.
+// Runs in time linear in the text's length.
+std::optional<double> parse_number(std::string_view text, const NumberFormat& fmt);
+
+// The number parse rounded to single precision; fails when the rounding leaves
+// the single-precision range.
+std::optional<double> parse_single(std::string_view text, const NumberFormat& fmt);
+
+// The 7-digit form: rounded to single precision, then to 7 significant digits;
+// exponent form below 1E-4 and from 1E+7. Empty when the value lies outside the
+// single-precision range (the statement then fails).
+// Ties at the last digit go to the even digit, applied to the exact binary
+// value: 12345675 is written 1.234568E+07.
+std::optional<std::string> format7(double value, const NumberFormat& fmt);
+
+// The 15-digit form: 15 significant digits of the double itself; exponent form
+// below 1E-4 and from 1E+15. Ties go to the even digit as in format7. Empty only
+// for a value that is not finite.
+std::optional<std::string> format15(double value, const NumberFormat& fmt);
+
+// A number inside a statement. Every operation is checked: a division by zero,
+// an overflow, the root of a negative number or a forbidden power makes the
+// result failed, and a failed operand fails everything computed from it. A
+// statement whose value failed writes nothing.
+class Value {
+public:
+    constexpr Value(double v) : v_(v), ok_(true) {}  // NOLINT(google-explicit-constructor)
+    static constexpr Value failed() { return Value(); }
+
+    constexpr bool ok() const { return ok_; }
+    // Only meaningful when ok().
+    constexpr double get() const { return v_; }
+
+    friend Value operator+(Value a, Value b);
+    friend Value operator-(Value a, Value b);
+    friend Value operator*(Value a, Value b);
+    friend Value operator/(Value a, Value b);
+    friend Value operator-(Value a);
+
+private:
+    constexpr Value() : v_(0.0), ok_(false) {}
+    double v_;
+    bool ok_;
+};
+
+Value sqrt(Value a);
+// a raised to b: fails for a negative base with an exponent that is not a whole
+// number, for zero raised to a negative power, and on overflow.
+Value pow(Value a, Value b);
+Value sin(Value radians);
+Value cos(Value radians);
+Value tan(Value radians);
+Value atan(Value a);
+
+// The constant every degree-to-radian conversion uses.
+inline constexpr double kPi = 3.14159265358979;
+// d × 3.14159265358979 / 180, the multiplication first.
+Value radians(Value degrees);
+
+// A value kept between the statements of one computation. It starts at 0 and
+// keeps its last successfully computed value when a later assignment fails.
+class Working {
+public:
+    // One statement setting the value; returns whether it took place.
+    bool set(Value v) {
+        if (!v.ok()) return false;
+        v_ = v.get();
+        return true;
+    }
+    operator Value() const { return Value(v_); }  // NOLINT(google-explicit-constructor)
+    double get() const { return v_; }
+
+private:
+    double v_ = 0.0;
+};
+
+// The texts of one panel's fields, by index. The window, the command-line driver
+// and the tests each give a panel's computation this access to its fields.
+class FieldAccess {
+public:
+    virtual ~FieldAccess() = default;
+    virtual std::string text(int field) const = 0;
+    virtual void set_text(int field, const std::string& text) = 0;
+};
+
+// One run of a computation: reads and writes the fields of its panel by the
+// rules above. Each put is one statement: it writes only when the value and its
+// text form both succeeded, and otherwise leaves the field as it was.
+class Run {
+public:
+    Run(FieldAccess& fields, const NumberFormat& fmt) : fields_(fields), fmt_(fmt) {}
+
+    // The non-empty test: a text of blanks passes.
+    bool filled(int field) const;
+    bool empty(int field) const { return !filled(field); }
+    // The number parse of the field's text at this moment.
+    Value num(int field) const;
+    // The single-precision parse of the field's text at this moment.
+    Value single(int field) const;
+    // Statement writing the 7-digit form; returns whether it wrote.
+    bool put7(int field, Value v);
+    // Statement writing the 15-digit form; returns whether it wrote.
+    bool put15(int field, Value v);
+
+    const NumberFormat& format() const { return fmt_; }
+
+private:
+    FieldAccess& fields_;
+    const NumberFormat& fmt_;
+};
+
+// The character code of the Enter key, the one key that starts a computation.
+inline constexpr int kEnterKey = 13;
+
+}  // namespace zentory::eval

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A panel described as data: its place in the menus, its size and font, its
+// fields in Tab order, captions, diagram lines, shapes and pictures, and the
+// computation that Enter in one of its fields runs. Positions and sizes are in
+// twips (1/1440 inch; 15 twips are one pixel at 96 dots per inch), relative to
+// the panel's top-left corner. No widgets here: the window, the command-line
+// driver and the tests all build on these tables.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "eval/field_eval.h"
+
+namespace zentory::panels {
+
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+};
+
+// The typefaces the captions name; the window maps each to an installed face.
+enum class Face : std::uint8_t { TimesNewRoman, MsSansSerif, ComicSansMs, Symbol };
+
+struct Font {
+    Face face = Face::TimesNewRoman;
+    double points = 9.75;
+    bool bold = false;
+};
+
+inline constexpr Font kWindowFont{Face::TimesNewRoman, 9.75, false};
+inline constexpr Font kSansFont{Face::MsSansSerif, 8.25, false};
+inline constexpr Font kTitleFont{Face::TimesNewRoman, 9.75, true};
+// Greek captions: "a" alpha, "b" beta, "g" gamma, "q" theta.
+inline constexpr Font kSymbolFont{Face::Symbol, 12, false};
+
+// Caption colours, as 0xRRGGBB.
+inline constexpr std::uint32_t kTitleGreen = 0x80FF80;
+inline constexpr std::uint32_t kInstructionYellow = 0xFFFF80;
+inline constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+// A caption on a transparent background, word-wrapped inside its box.
+struct Label {
+    std::string_view control;  // "z1(174)"
+    std::string_view caption;
+    Rect box;
+    std::uint32_t rgb = kWhite;
+    // The panel's font when has_font is false.
+    bool has_font = false;
+    Font font = {};
+};
+
+struct Line {
+    std::string_view control;  // "l9(91)"
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+    bool dotted = false;
+};
+
+enum class ShapeKind : std::uint8_t { Rectangle, Circle };
+
+// An outline; a circle is the largest one that fits its box, centred in it.
+struct Shape {
+    std::string_view control;  // "c4(75)"
+    ShapeKind kind = ShapeKind::Rectangle;
+    Rect box;
+};
+
+enum class Asset : std::uint8_t { Texture, Books, PeriodicTable };
+
+// A picture shown at its natural size at the top-left corner of its box.
+struct Picture {
+    std::string_view control;  // "i8(166)"
+    Asset asset = Asset::Books;
+    Rect box;
+};
+
+struct Field {
+    std::string_view name;  // the control name, "con1Ce"
+    Rect box;
+    bool locked = false;
+    // Index into the panel's labels of the caption naming this field, or -1.
+    int label = -1;
+    // What the field holds, for fields whose caption does not name it alone
+    // ("a1", "result x"); otherwise the name comes from the label.
+    std::string_view quantity = {};
+};
+
+struct Panel {
+    std::string_view name;          // "Picture2"
+    std::string_view menu_item;     // "lc"
+    std::string_view menu_caption;  // "&Length Conversions"
+    int width = 0;
+    int height = 0;
+    int left = 120;  // where the start-up layout places it
+    int top = 120;
+    Font font = kSansFont;
+    int window_width = 0;  // the window's outer size while the panel is shown
+    int window_height = 0;
+    Asset background = Asset::Texture;
+    std::span<const Field> fields;  // in Tab order
+    std::span<const Label> labels;
+    std::span<const Line> lines;
+    std::span<const Shape> shapes;
+    std::span<const Picture> pictures;
+    // Runs when Enter is typed into fields[field]; null for a panel without
+    // fields.
+    void (*enter)(eval::Run& run, int field) = nullptr;
+
+    int field_index(std::string_view field_name) const;
+};
+
+// A field's name for screen readers and tests: its quantity when given, else
+// its label's caption without '=' and blanks, a Greek letter spelled out.
+std::string_view accessible_name(const Panel& panel, const Field& field);
+
+// The key-press event of fields[field]: runs the panel's computation when the
+// key is Enter, and does nothing for every other key.
+void key_press(const Panel& panel, eval::FieldAccess& fields, const eval::NumberFormat& fmt,
+               int field, int key_code);
+
+}  // namespace zentory::panels
