@@ -1,2 +1,110 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <vector>
+
 #include "panels/panel_fixture.h"
+
+namespace zentory::testing {
+namespace {
+
+struct Conversion {
+    const char* source;
+    const char* typed;
+    std::vector<std::pair<const char*, const char*>> expected;
+};
+
+class TemperatureTime : public PanelTest {};
+
+TEST_F(TemperatureTime, ConvertsFromEachSourceField) {
+    const Conversion cases[] = {
+        {"con5C", "100", {{"con5F", "212"}, {"con5Ke", "373"}}},
+        {"con5C", "-40", {{"con5F", "-40"}, {"con5Ke", "233"}}},
+        // Kelvin reads back the rounded Celsius text: 37.77778 + 273.
+        {"con5F", "100", {{"con5C", "37.77778"}, {"con5Ke", "310.7778"}}},
+        {"con5F", "98.6", {{"con5C", "37"}, {"con5Ke", "310"}}},
+        {"con5Ke", "0", {{"con5C", "-273"}, {"con5F", "-459.4"}}},
+        {"con5Ke", "300", {{"con5C", "27"}, {"con5F", "80.6"}}},
+        {"con6s", "1",
+         {{"con6m", "0.01666667"}, {"con6h", "0.0002777778"}, {"con6d", "1.157407E-05"},
+          {"con6y", "3.168809E-08"}}},
+        {"con6s", "86400",
+         {{"con6m", "1440"}, {"con6h", "24"}, {"con6d", "1"}, {"con6y", "0.002737851"}}},
+        {"con6y", "1",
+         {{"con6s", "3.15576E+07"}, {"con6m", "525960"}, {"con6h", "8766"}, {"con6d", "365.25"}}},
+        {"con6m", "1",
+         {{"con6s", "60"}, {"con6h", "0.01666667"}, {"con6d", "0.0006944445"},
+          {"con6y", "1.901285E-06"}}},
+        {"con6h", "2", {{"con6s", "7200"}, {"con6m", "120"}, {"con6d", "0.08333334"}}},
+        {"con6d", "2", {{"con6s", "172800"}, {"con6m", "2880"}, {"con6h", "48"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.source) + "=" + c.typed);
+        ws.reset();
+        set(c.source, c.typed);
+        enter(c.source);
+        EXPECT_EQ(text(c.source), c.typed);
+        for (const auto& [field, want] : c.expected) EXPECT_EQ(text(field), want) << field;
+    }
+}
+
+TEST_F(TemperatureTime, FahrenheitNotANumberStillWritesKelvinFromCelsius) {
+    set({{"con5C", "10"}, {"con5F", "abc"}});
+    enter("con5F");
+    EXPECT_EQ(text("con5C"), "10");
+    EXPECT_EQ(text("con5Ke"), "283");
+
+    set({{"con5C", "warm"}, {"con5Ke", "k"}});
+    enter("con5F");
+    EXPECT_EQ(text("con5Ke"), "k");
+}
+
+TEST_F(TemperatureTime, FahrenheitOutOfRangeKeepsCelsiusAndKelvinUsesIt) {
+    // (1E+39 - 32) × 5 / 9 is beyond single precision: Celsius keeps 10.
+    set({{"con5C", "10"}, {"con5F", "1E+39"}});
+    enter("con5F");
+    EXPECT_EQ(text("con5C"), "10");
+    EXPECT_EQ(text("con5Ke"), "283");
+}
+
+TEST_F(TemperatureTime, GroupsNeverTouchEachOther) {
+    set({{"con6s", "5"}, {"con6m", "m"}, {"con5C", "0"}});
+    enter("con5C");
+    EXPECT_EQ(text("con6s"), "5");
+    EXPECT_EQ(text("con6m"), "m");
+    set({{"con5F", "f"}, {"con5Ke", "k"}});
+    enter("con6s");
+    EXPECT_EQ(text("con5C"), "0");
+    EXPECT_EQ(text("con5F"), "f");
+    EXPECT_EQ(text("con5Ke"), "k");
+}
+
+TEST_F(TemperatureTime, NothingHappensWithoutANumberOrWithoutEnter) {
+    set({{"con5C", "100"}});
+    enter("con5C");
+    const std::string f = text("con5F");
+    set("con5C", "");
+    enter("con5C");  // empty source
+    EXPECT_EQ(text("con5F"), f);
+    set("con5C", "   ");  // blanks: the guard passes, every parse fails
+    enter("con5C");
+    EXPECT_EQ(text("con5F"), f);
+    EXPECT_EQ(text("con5Ke"), "373");
+    set("con5C", "-40");
+    press("con5C", 'a');
+    press("con5C", 10);
+    EXPECT_EQ(text("con5F"), f);
+    set({{"con6y", "x"}, {"con6s", "1"}});
+    enter("con6y");
+    EXPECT_EQ(text("con6s"), "1");
+}
+
+TEST_F(TemperatureTime, ResultBeyondSinglePrecisionSkipsOnlyThatField) {
+    // 1E+36 days in seconds exceeds single precision; the year still fits.
+    set({{"con6s", "s"}, {"con6d", "1E+36"}});
+    enter("con6d");
+    EXPECT_EQ(text("con6s"), "s");
+    EXPECT_EQ(text("con6h"), "2.4E+37");
+    EXPECT_EQ(text("con6y"), "2.737851E+33");
+}
+
+}  // namespace
+}  // namespace zentory::testing
