@@ -64,6 +64,13 @@ private:
     bool ok_;
 };
 
+// Declared here too so that working values, which convert to Value, take part.
+Value operator+(Value a, Value b);
+Value operator-(Value a, Value b);
+Value operator*(Value a, Value b);
+Value operator/(Value a, Value b);
+Value operator-(Value a);
+
 Value sqrt(Value a);
 // a raised to b: fails for a negative base with an exponent that is not a whole
 // number, for zero raised to a negative power, and on overflow.

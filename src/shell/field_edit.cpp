@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/field_edit.h"
+
+#include <limits>
+
+#include <QKeyEvent>
+
+namespace zentory::shell {
+
+FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent) {
+    // Keep every text the user types or pastes, however long.
+    setMaxLength(std::numeric_limits<int>::max());
+}
+
+int FieldEdit::key_code(const QKeyEvent& event) {
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return 13;
+    const QString text = event.text();
+    return text.size() == 1 ? text.at(0).unicode() : 0;
+}
+
+void FieldEdit::keyPressEvent(QKeyEvent* event) {
+    QLineEdit::keyPressEvent(event);
+    const int code = key_code(*event);
+    if (code != 0 && m_handler) m_handler(code);
+}
+
+}  // namespace zentory::shell

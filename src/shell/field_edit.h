@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <functional>
+
+#include <QLineEdit>
+
+namespace zentory::shell {
+
+// A single-line field that reports its key presses as character codes after
+// its own handling of the key. Both Enter keys report 13. A locked field is
+// read-only but still takes the focus and reports keys.
+class FieldEdit : public QLineEdit {
+    Q_OBJECT
+
+public:
+    using KeyHandler = std::function<void(int key_code)>;
+
+    explicit FieldEdit(QWidget* parent = nullptr);
+    void set_key_handler(KeyHandler handler) { m_handler = std::move(handler); }
+
+    // The character code of a key event: 13 for Return and the keypad's Enter,
+    // the typed character otherwise, 0 for keys that type nothing.
+    static int key_code(const QKeyEvent& event);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    KeyHandler m_handler;
+};
+
+}  // namespace zentory::shell

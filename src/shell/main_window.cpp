@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QPainter>
+
+#include "panels/registry.h"
+#include "shell/desktop.h"
+#include "shell/field_edit.h"
+#include "shell/fonts.h"
+#include "shell/geometry.h"
+#include "shell/panel_view.h"
+#include "shell/pictures.h"
+
+namespace zentory::shell {
+
+// The client area: the window's background texture and the one-pixel rule
+// along its top edge, beneath the panels.
+class Client : public QWidget {
+public:
+    explicit Client(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+    bool rule_visible() const { return m_rule; }
+    void set_rule_visible(bool visible) {
+        if (visible == m_rule) return;
+        m_rule = visible;
+        update(0, 0, width(), 1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter p(this);
+        p.fillRect(rect(), palette().window());
+        p.drawPixmap(0, 0, picture(panels::Asset::Texture));
+        if (m_rule) {
+            p.setPen(palette().color(QPalette::WindowText));
+            p.drawLine(0, 0, px(12120), 0);
+        }
+    }
+
+private:
+    bool m_rule = false;
+};
+
+namespace {
+
+enum class Command { Submenu, ShowPanel, Reset, Exit, Calculator, HowToUse, About };
+
+struct MenuItem {
+    const char* name;
+    const char* caption;
+    const char* parent;  // nullptr: the menu bar
+    Command command;
+};
+
+// The menu tree in display order; a panel's item shows the panel whose menu
+// item it is.
+constexpr MenuItem kMenu[] = {
+    {"mnfi", "&File", nullptr, Command::Submenu},
+    {"mnure", "&Reset", "mnfi", Command::Reset},
+    {"mnuex", "E&xit", "mnfi", Command::Exit},
+    {"mnumat", "&Subjects", nullptr, Command::Submenu},
+    {"mnucon", "&Conversions       ", "mnumat", Command::Submenu},
+    {"lc", nullptr, "mnucon", Command::ShowPanel},
+    {"wc", nullptr, "mnucon", Command::ShowPanel},
+    {"ac", nullptr, "mnucon", Command::ShowPanel},
+    {"vc", nullptr, "mnucon", Command::ShowPanel},
+    {"mc", nullptr, "mnucon", Command::ShowPanel},
+    {"mnugeo", "&Geometry", "mnumat", Command::Submenu},
+    {"tr", nullptr, "mnugeo", Command::ShowPanel},
+    {"le", nullptr, "mnugeo", Command::ShowPanel},
+    {"ana", nullptr, "mnugeo", Command::ShowPanel},
+    {"cir", nullptr, "mnugeo", Command::ShowPanel},
+    {"mnualg", "Algeb&ra", "mnumat", Command::Submenu},
+    {"tve", nullptr, "mnualg", Command::ShowPanel},
+    {"three", nullptr, "mnualg", Command::ShowPanel},
+    {"qe", nullptr, "mnualg", Command::ShowPanel},
+    {"mnuarith", "&Arithmatics", "mnumat", Command::Submenu},
+    {"per", nullptr, "mnuarith", Command::ShowPanel},
+    {"pp", nullptr, "mnuarith", Command::ShowPanel},
+    {"mnuphy", "&Physics", "mnumat", Command::Submenu},
+    {"nm", nullptr, "mnuphy", Command::ShowPanel},
+    {"er", nullptr, "mnuphy", Command::ShowPanel},
+    {"mnutool", "&Tools", nullptr, Command::Submenu},
+    {"mnuperiod", nullptr, "mnutool", Command::ShowPanel},
+    {"calc", "&Calculator...", "mnutool", Command::Calculator},
+    {"mnuhe", "&Help", nullptr, Command::Submenu},
+    {"mnuhow", "How To &Use...", "mnuhe", Command::HowToUse},
+    {"mnuab", "A&bout", "mnuhe", Command::About},
+};
+
+QString qstr(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The start-up size of the window and its place on the screen, in twips.
+constexpr int kStartWidth = 6000;
+constexpr int kStartHeight = 3945;
+constexpr int kStartLeft = 600;
+constexpr int kStartTop = 0;
+
+}  // namespace
+
+MainWindow::MainWindow(eval::NumberFormat fmt, QWidget* parent)
+    : QMainWindow(parent), m_format(std::move(fmt)) {
+    setObjectName(QStringLiteral("Convert"));
+    setWindowTitle(QStringLiteral("Zentory 3.5"));
+    // A fixed single border: minimize and close, no maximize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(qfont(panels::kWindowFont));
+
+    m_client = new Client(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(m_client);
+    for (const panels::Panel* panel : panels::all_panels()) {
+        auto* view = new PanelView(*panel, m_format, m_client);
+        view->hide();
+        m_panels.push_back(view);
+    }
+    build_menus();
+    startup_layout();
+}
+
+void MainWindow::build_menus() {
+    std::vector<std::pair<const char*, QMenu*>> menus;
+    const auto menu_named = [&menus](const char* name) -> QMenu* {
+        for (const auto& [n, m] : menus)
+            if (std::string_view(n) == name) return m;
+        return nullptr;
+    };
+    for (const MenuItem& item : kMenu) {
+        const panels::Panel* panel = nullptr;
+        QString caption = item.caption ? QString::fromUtf8(item.caption) : QString();
+        if (item.command == Command::ShowPanel) {
+            panel = panels::find_panel_by_menu_item(item.name);
+            caption = qstr(panel->menu_caption);
+        }
+        QMenu* parent = item.parent ? menu_named(item.parent) : nullptr;
+        if (item.command == Command::Submenu) {
+            QMenu* menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+            menu->setObjectName(QString::fromUtf8(item.name));
+            menu->menuAction()->setObjectName(QString::fromUtf8(item.name));
+            menus.emplace_back(item.name, menu);
+            continue;
+        }
+        QAction* action = parent->addAction(caption);
+        action->setObjectName(QString::fromUtf8(item.name));
+        switch (item.command) {
+            case Command::ShowPanel:
+                connect(action, &QAction::triggered, this, [this, panel] { show_panel(*panel); });
+                break;
+            case Command::Reset: connect(action, &QAction::triggered, this, &MainWindow::reset); break;
+            case Command::Exit: connect(action, &QAction::triggered, this, &QWidget::close); break;
+            case Command::Calculator:
+                connect(action, &QAction::triggered, this, [] { start_calculator(); });
+                break;
+            case Command::HowToUse:
+                connect(action, &QAction::triggered, this, [] { open_help_document(); });
+                break;
+            case Command::About:
+                connect(action, &QAction::triggered, this, &MainWindow::startup_layout);
+                break;
+            case Command::Submenu: break;
+        }
+    }
+}
+
+void MainWindow::size_for(int window_width_twips, int window_height_twips,
+                          const panels::Panel& panel) {
+    const QSize client = client_size(window_width_twips, window_height_twips, panel);
+    m_client->setFixedSize(client);
+    setFixedSize(client.width(), menuBar()->sizeHint().height() + client.height());
+}
+
+void MainWindow::show_panel(const panels::Panel& panel) {
+    m_client->set_rule_visible(true);
+    PanelView* target = nullptr;
+    for (PanelView* view : m_panels) {
+        if (&view->panel() == &panel)
+            target = view;
+        else
+            view->hide();
+    }
+    if (!target) return;
+    target->show();
+    size_for(panel.window_width, panel.window_height, panel);
+    // Let the user type at once.
+    if (FieldEdit* first = target->first_field())
+        first->setFocus(Qt::OtherFocusReason);
+    else
+        m_client->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::startup_layout() {
+    const panels::Panel& about = panels::about_panel();
+    for (PanelView* view : m_panels) {
+        view->setVisible(&view->panel() == &about);
+        view->move(px(view->panel().left), px(view->panel().top));
+    }
+    size_for(kStartWidth, kStartHeight, about);
+    m_client->set_rule_visible(false);
+    m_client->setFocus(Qt::OtherFocusReason);
+    move(px(kStartLeft), px(kStartTop));
+}
+
+void MainWindow::reset() {
+    for (PanelView* view : m_panels) view->clear_fields();
+}
+
+PanelView* MainWindow::panel_view(std::string_view name) const {
+    for (PanelView* view : m_panels)
+        if (view->panel().name == name) return view;
+    return nullptr;
+}
+
+PanelView* MainWindow::visible_panel() const {
+    for (PanelView* view : m_panels)
+        if (!view->isHidden()) return view;
+    return nullptr;
+}
+
+bool MainWindow::rule_visible() const { return m_client->rule_visible(); }
+
+QAction* MainWindow::menu_action(std::string_view item) const {
+    return findChild<QAction*>(qstr(item));
+}
+
+}  // namespace zentory::shell

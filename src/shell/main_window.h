@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window: menu bar, the eighteen panels (one shown at a time), the
+// rule under the menu bar, and the commands of the menus.
+#pragma once
+
+#include <vector>
+
+#include <QMainWindow>
+
+#include "eval/field_eval.h"
+#include "panels/panel.h"
+
+class QAction;
+
+namespace zentory::shell {
+
+class PanelView;
+class Client;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(eval::NumberFormat fmt, QWidget* parent = nullptr);
+
+    // Shows one panel, hides the others, shows the rule and sizes the window
+    // for it, in place.
+    void show_panel(const panels::Panel& panel);
+    // The About panel at the start size and place, the rule hidden.
+    void startup_layout();
+    // Empties every field of every panel; nothing else changes.
+    void reset();
+
+    PanelView* panel_view(std::string_view name) const;
+    PanelView* visible_panel() const;
+    bool rule_visible() const;
+    QAction* menu_action(std::string_view item) const;
+
+private:
+    void build_menus();
+    void size_for(int window_width_twips, int window_height_twips, const panels::Panel& panel);
+
+    eval::NumberFormat m_format;
+    Client* m_client = nullptr;
+    std::vector<PanelView*> m_panels;
+};
+
+}  // namespace zentory::shell

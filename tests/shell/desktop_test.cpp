@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/desktop.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
+
+namespace zentory::shell {
+namespace {
+
+// Puts a directory of stand-in programs in front of PATH for one test.
+class PathGuard {
+public:
+    explicit PathGuard(const QString& dir) : m_old(qgetenv("PATH")) {
+        qputenv("PATH", dir.toLocal8Bit());
+    }
+    ~PathGuard() { qputenv("PATH", m_old); }
+
+private:
+    QByteArray m_old;
+};
+
+void write_script(const QString& path, const QByteArray& body) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n" + body);
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST(Calculator, StartsTheFirstCalculatorOnPathWithoutAShell) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString marker = dir.filePath("ran");
+    // kcalc comes before xcalc in the search order; only the first is started.
+    write_script(dir.filePath("xcalc"), "exit 1\n");
+    write_script(dir.filePath("kcalc"), "echo \"$0 $#\" > '" + marker.toLocal8Bit() + "'\n");
+    PathGuard path(dir.path());
+    EXPECT_EQ(find_calculator(), dir.filePath("kcalc"));
+    ASSERT_TRUE(start_calculator());
+    for (int i = 0; i < 200 && !QFile::exists(marker); ++i) QThread::msleep(10);
+    QFile f(marker);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    // Started by its own path, with no arguments.
+    EXPECT_EQ(f.readAll().trimmed(), (dir.filePath("kcalc") + " 0").toLocal8Bit());
+}
+
+TEST(Calculator, DoesNothingWhenThereIsNone) {
+    QTemporaryDir dir;
+    PathGuard path(dir.path());
+    EXPECT_TRUE(find_calculator().isEmpty());
+    EXPECT_FALSE(start_calculator());
+}
+
+class RecordingHandler : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void open(const QUrl& url) { urls << url; }
+};
+
+TEST(HowToUse, OpensTheDocumentBesideTheProgramThroughTheDesktop) {
+    RecordingHandler handler;
+    QDesktopServices::setUrlHandler("file", &handler, "open");
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath("Readme.html");
+    const bool existed = QFile::exists(path);
+    if (!existed) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<html></html>");
+    }
+    EXPECT_TRUE(open_help_document());
+    ASSERT_EQ(handler.urls.size(), 1);
+    EXPECT_EQ(handler.urls.front(), QUrl::fromLocalFile(QFileInfo(path).canonicalFilePath()));
+    if (!existed) QFile::remove(path);
+    QDesktopServices::unsetUrlHandler("file");
+}
+
+}  // namespace
+}  // namespace zentory::shell
+
+#include "desktop_test.moc"

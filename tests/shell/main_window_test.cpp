@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+
+#include "panels/registry.h"
+#include "shell/field_edit.h"
+#include "shell/geometry.h"
+#include "shell/panel_view.h"
+
+namespace zentory::shell {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<MainWindow>(eval::NumberFormat{".", ","});
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void TearDown() override { EXPECT_EQ(QApplication::activeModalWidget(), nullptr); }
+
+    FieldEdit* field(const char* name) const {
+        auto* edit = window->findChild<FieldEdit*>(QString::fromUtf8(name));
+        EXPECT_NE(edit, nullptr) << name;
+        return edit;
+    }
+    void choose(const char* item) const {
+        QAction* action = window->menu_action(item);
+        ASSERT_NE(action, nullptr) << item;
+        action->trigger();
+    }
+    // Types a text into a field and presses a key there, as the user would.
+    void type(const char* name, const char* text, Qt::Key key = Qt::Key_Return) const {
+        FieldEdit* edit = field(name);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromUtf8(text));
+        QTest::keyClick(edit, key);
+    }
+    QSize client() const { return window->centralWidget()->size(); }
+
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, OpensOnTheAboutPanelWithoutTheRule) {
+    EXPECT_EQ(window->windowTitle(), "Zentory 3.5");
+    ASSERT_NE(window->visible_panel(), nullptr);
+    EXPECT_EQ(window->visible_panel()->panel().name, "Picture22");
+    EXPECT_FALSE(window->rule_visible());
+    EXPECT_EQ(client(), client_size(6000, 3945, panels::about_panel()));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    for (PanelView* view : window->findChildren<PanelView*>())
+        for (FieldEdit* edit : view->fields()) EXPECT_TRUE(edit->text().isEmpty());
+}
+
+TEST_F(MainWindowTest, MenuBarReadsFileSubjectsToolsHelp) {
+    QStringList titles;
+    for (QAction* a : window->menuBar()->actions()) titles << a->text();
+    EXPECT_EQ(titles, QStringList({"&File", "&Subjects", "&Tools", "&Help"}));
+    EXPECT_EQ(window->menu_action("mnucon")->text(), "&Conversions       ");
+    EXPECT_EQ(window->menu_action("vc")->text(), "&Volume Converions");
+    EXPECT_EQ(window->menu_action("mnuarith")->text(), "&Arithmatics");
+    EXPECT_EQ(window->menu_action("mnuhow")->text(), "How To &Use...");
+}
+
+TEST_F(MainWindowTest, EachMenuItemShowsItsPanelAtItsSize) {
+    std::vector<const panels::Panel*> shown(panels::calculator_panels().begin(),
+                                            panels::calculator_panels().end());
+    shown.push_back(&panels::periodic_table_panel());
+    for (const panels::Panel* panel : shown) {
+        SCOPED_TRACE(std::string(panel->name));
+        choose(std::string(panel->menu_item).c_str());
+        ASSERT_NE(window->visible_panel(), nullptr);
+        EXPECT_EQ(&window->visible_panel()->panel(), panel);
+        EXPECT_EQ(window->findChildren<PanelView*>().size(), 18);
+        int visible = 0;
+        for (PanelView* v : window->findChildren<PanelView*>()) visible += v->isVisible();
+        EXPECT_EQ(visible, 1);
+        EXPECT_TRUE(window->rule_visible());
+        EXPECT_EQ(client(), client_size(panel->window_width, panel->window_height, *panel));
+        // The whole panel lies inside the client area.
+        EXPECT_TRUE(window->centralWidget()->rect().contains(window->visible_panel()->geometry()));
+        if (!panel->fields.empty()) {
+            EXPECT_EQ(QApplication::focusWidget(), window->visible_panel()->first_field());
+        }
+    }
+    choose("mnuab");
+    EXPECT_EQ(window->visible_panel()->panel().name, "Picture22");
+    EXPECT_FALSE(window->rule_visible());
+    EXPECT_EQ(client(), client_size(6000, 3945, panels::about_panel()));
+}
+
+TEST_F(MainWindowTest, TextsStayOnHiddenPanels) {
+    choose("lc");
+    type("Con1I", "1", Qt::Key_A);
+    choose("wc");
+    choose("lc");
+    EXPECT_EQ(field("Con1I")->text(), "1a");
+}
+
+TEST_F(MainWindowTest, EnterRunsTheComputationAndOtherKeysDoNot) {
+    choose("mc");
+    type("con5C", "100", Qt::Key_Tab);
+    EXPECT_EQ(field("con5F")->text(), "");
+    type("con5C", "100", Qt::Key_Return);
+    EXPECT_EQ(field("con5F")->text(), "212");
+    EXPECT_EQ(field("con5Ke")->text(), "373");
+    EXPECT_EQ(field("con5C")->text(), "100");
+    type("con6d", "1", Qt::Key_Enter);  // the keypad's Enter
+    EXPECT_EQ(field("con6h")->text(), "24");
+}
+
+TEST_F(MainWindowTest, TabWalksTheVisiblePanelsFieldsInOrder) {
+    choose("mc");
+    const char* order[] = {"con5C", "con5F", "con5Ke", "con6s", "con6m", "con6h", "con6d", "con6y"};
+    for (const char* name : order) {
+        EXPECT_EQ(QApplication::focusWidget(), field(name));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), field("con5C"));
+}
+
+TEST_F(MainWindowTest, ResetEmptiesEveryFieldAndChangesNothingElse) {
+    choose("mc");
+    type("con5C", "100");
+    choose("lc");
+    type("Con1M", "1");
+    QWidget* focus = QApplication::focusWidget();
+    const QSize size = window->size();
+    choose("mnure");
+    EXPECT_EQ(window->visible_panel()->panel().name, "Picture2");
+    EXPECT_EQ(window->size(), size);
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+    int fields = 0;
+    for (PanelView* view : window->findChildren<PanelView*>())
+        for (FieldEdit* edit : view->fields()) {
+            EXPECT_TRUE(edit->text().isEmpty()) << edit->objectName().toStdString();
+            ++fields;
+        }
+    EXPECT_EQ(fields, 149);
+}
+
+TEST_F(MainWindowTest, EveryFieldHasACleanAccessibleName) {
+    for (PanelView* view : window->findChildren<PanelView*>())
+        for (FieldEdit* edit : view->fields()) {
+            const QString name = edit->accessibleName();
+            SCOPED_TRACE(edit->objectName().toStdString());
+            EXPECT_FALSE(name.trimmed().isEmpty());
+            EXPECT_FALSE(name.contains(':') || name.contains('&') || name.contains('='));
+            EXPECT_EQ(name, name.trimmed());
+        }
+    EXPECT_EQ(field("con5C")->accessibleName(), "Celsius");
+    EXPECT_EQ(field("con6y")->accessibleName(), "Year");
+}
+
+}  // namespace
+}  // namespace zentory::shell
