@@ -1,26 +1,74 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Panel Picture3: not built yet; its fields exist so that their texts are kept.
+// Panel Picture3: area conversions among eight units.
+#include <iterator>
+
 #include "panels/conversions/conversions.h"
+#include "panels/conversions/factor_converter.h"
 
 namespace zentory::panels {
 namespace {
 
+// The fields in Tab order.
+enum Unit : int { Si, Sf, Sy, Sm, Sc, Ac, He, Smi, kUnits };
+
 constexpr Field kFields[] = {
-    {.name = "con3Si"},
-    {.name = "con3Sf"},
-    {.name = "con3Sy"},
-    {.name = "con3sm"},
-    {.name = "con3Sc"},
-    {.name = "con3Ac"},
-    {.name = "con3He"},
-    {.name = "con3Smi"},
+    {.name = "con3Si", .box = {1080, 480, 1575, 360}, .label = 1},
+    {.name = "con3Sf", .box = {1080, 840, 1575, 360}, .label = 2},
+    {.name = "con3Sy", .box = {1080, 1200, 1575, 360}, .label = 3},
+    {.name = "con3sm", .box = {1080, 1560, 1575, 360}, .label = 4},
+    {.name = "con3Sc", .box = {1080, 1920, 1575, 360}, .label = 5},
+    {.name = "con3Ac", .box = {1080, 2280, 1575, 360}, .label = 6},
+    {.name = "con3He", .box = {1080, 2640, 1575, 360}, .label = 7},
+    {.name = "con3Smi", .box = {1080, 3000, 1575, 360}, .label = 8},
 };
+static_assert(std::size(kFields) == kUnits);
 
 constexpr Label kLabels[] = {
-    {.control = "title", .caption = "Area Conversions", .box = {120, 0, 3000, 255}, .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
+    {.control = "z1(168)", .caption = "Area Conversions", .box = {600, 0, 1935, 255}, .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
+    {.control = "z1(25)", .caption = "Sq. Inch", .box = {120, 480, 855, 255}},
+    {.control = "z1(26)", .caption = "Sq. Foot", .box = {120, 840, 855, 255}},
+    {.control = "z1(27)", .caption = "Sq. Yard", .box = {120, 1200, 975, 255}},
+    {.control = "z1(28)", .caption = "Sq. Meter", .box = {120, 1560, 975, 255}},
+    {.control = "z1(29)", .caption = "Sq.Chain", .box = {120, 1920, 975, 255}},
+    {.control = "z1(30)", .caption = "Acre", .box = {120, 2280, 855, 255}},
+    {.control = "z1(31)", .caption = "Hectare", .box = {120, 2640, 855, 255}},
+    {.control = "z1(32)", .caption = "Sq. Mile", .box = {120, 3000, 855, 255}},
 };
 
+// Units in one square mile, used exactly as listed (an acre is 4047.175
+// square meters by these).
+constexpr double kFactors[] = {
+    /* Si  */ 4014489600,
+    /* Sf  */ 27878400,
+    /* Sy  */ 3097600,
+    /* Sm  */ 2590192.050422,
+    /* Sc  */ 6400,
+    /* Ac  */ 640,
+    /* He  */ 259.0192050422,
+    /* Smi */ 1,
+};
+static_assert(std::size(kFactors) == kUnits);
+
+// Each row: the source, then its targets in write order.
+constexpr int kWriteOrders[] = {
+    Si,  /* -> */ Ac, Sm, Sy, Sc, Sf, Smi, He,
+    Sf,  /* -> */ Si, Sm, Sy, Sc, Ac, Smi, He,
+    Sy,  /* -> */ Si, Sm, Smi, Sc, Sf, Ac, He,
+    Sm,  /* -> */ Si, Smi, Sy, Sc, Sf, Ac, He,
+    Sc,  /* -> */ Si, Sm, Sy, Ac, Sf, Smi, He,
+    Ac,  /* -> */ Si, Sm, Sy, Sc, Sf, Smi, He,
+    He,  /* -> */ Si, Sm, Sy, Sc, Sf, Smi, Ac,
+    Smi, /* -> */ Si, Sm, Sy, Sc, Sf, Ac, He,
+};
+static_assert(std::size(kWriteOrders) == kUnits * kUnits);
+
 }  // namespace
+
+// Every pair follows the factor rule.
+constexpr FactorTable area_conversion = {
+    .factors = kFactors,
+    .write_orders = kWriteOrders,
+};
 
 const Panel area_panel = {
     .name = "Picture3",
@@ -33,6 +81,7 @@ const Panel area_panel = {
     .window_height = 4425,
     .fields = kFields,
     .labels = kLabels,
+    .enter = [](eval::Run& run, int field) { convert(area_conversion, run, field); },
 };
 
 }  // namespace zentory::panels

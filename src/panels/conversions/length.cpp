@@ -1,32 +1,106 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Panel Picture2: not built yet; its fields exist so that their texts are kept.
+// Panel Picture2: length conversions among fourteen units.
+#include <iterator>
+#include <optional>
+
 #include "panels/conversions/conversions.h"
+#include "panels/conversions/factor_converter.h"
 
 namespace zentory::panels {
 namespace {
 
+// The fields in Tab order.
+enum Unit : int { Ce, I, F, Y, M, Fa, R, C, Ca, Fu, Km, Mi, Kn, L, kUnits };
+
 constexpr Field kFields[] = {
-    {.name = "con1Ce"},
-    {.name = "Con1I"},
-    {.name = "Con1F"},
-    {.name = "Con1Y"},
-    {.name = "Con1M"},
-    {.name = "Con1Fa"},
-    {.name = "Con1R"},
-    {.name = "Con1C"},
-    {.name = "con1Ca"},
-    {.name = "Con1Fu"},
-    {.name = "Con1Km"},
-    {.name = "Con1Mi"},
-    {.name = "Con1Kn"},
-    {.name = "Con1L"},
+    {.name = "con1Ce", .box = {1200, 480, 1575, 360}, .label = 1},
+    {.name = "Con1I", .box = {1200, 840, 1575, 360}, .label = 2},
+    {.name = "Con1F", .box = {1200, 1200, 1575, 360}, .label = 3},
+    {.name = "Con1Y", .box = {1200, 1560, 1575, 360}, .label = 4},
+    {.name = "Con1M", .box = {1200, 1920, 1575, 360}, .label = 5},
+    {.name = "Con1Fa", .box = {1200, 2280, 1575, 360}, .label = 6},
+    {.name = "Con1R", .box = {1200, 2640, 1575, 360}, .label = 7},
+    {.name = "Con1C", .box = {4080, 480, 1575, 360}, .label = 8},
+    {.name = "con1Ca", .box = {4080, 840, 1575, 360}, .label = 9},
+    {.name = "Con1Fu", .box = {4080, 1200, 1575, 360}, .label = 10},
+    {.name = "Con1Km", .box = {4080, 1560, 1575, 360}, .label = 11},
+    {.name = "Con1Mi", .box = {4080, 1920, 1575, 360}, .label = 12},
+    {.name = "Con1Kn", .box = {4080, 2280, 1575, 360}, .label = 13},
+    {.name = "Con1L", .box = {4080, 2640, 1575, 360}, .label = 14},
 };
+static_assert(std::size(kFields) == kUnits);
 
 constexpr Label kLabels[] = {
-    {.control = "title", .caption = "Length Conversions", .box = {120, 0, 3000, 255}, .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
+    {.control = "z1(174)", .caption = "Length Conversions", .box = {1920, 0, 2415, 255}, .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
+    {.control = "z1(0)", .caption = "Centimeter", .box = {120, 480, 975, 255}},
+    {.control = "z1(1)", .caption = "Inch", .box = {120, 840, 975, 255}},
+    {.control = "z1(2)", .caption = "Foot", .box = {120, 1200, 975, 255}},
+    {.control = "z1(3)", .caption = "Yard", .box = {120, 1560, 975, 255}},
+    {.control = "z1(4)", .caption = "Meter", .box = {120, 1920, 975, 255}},
+    {.control = "z1(5)", .caption = "Fathom", .box = {120, 2280, 975, 255}},
+    {.control = "z1(6)", .caption = "Rod (Pole)", .box = {120, 2640, 1095, 255}},
+    {.control = "z1(7)", .caption = "Chain", .box = {3120, 480, 975, 255}},
+    {.control = "z1(91)", .caption = "Cable", .box = {3120, 840, 975, 255}},
+    {.control = "z1(8)", .caption = "Furlong", .box = {3120, 1200, 975, 255}},
+    {.control = "z1(9)", .caption = "Kilometer", .box = {3120, 1560, 975, 255}},
+    {.control = "z1(10)", .caption = "Mile", .box = {3120, 1920, 975, 255}},
+    {.control = "z1(11)", .caption = "Knot", .box = {3120, 2280, 975, 255}},
+    {.control = "z1(12)", .caption = "League", .box = {3120, 2640, 975, 255}},
 };
 
+// Units in one league, used exactly as listed: 2.5401 centimeters per inch,
+// and a knot cut short in its last digits.
+constexpr double kFactors[] = {
+    /* Ce */ 482822.208,
+    /* I  */ 190080,
+    /* F  */ 15840,
+    /* Y  */ 5280,
+    /* M  */ 4828.22208,
+    /* Fa */ 2640,
+    /* R  */ 960,
+    /* C  */ 240,
+    /* Ca */ 22,
+    /* Fu */ 24,
+    /* Km */ 4.82822208,
+    /* Mi */ 3,
+    /* Kn */ 2.6052631578936,
+    /* L  */ 1,
+};
+static_assert(std::size(kFactors) == kUnits);
+
+// The three pairs that use a single factor instead of the rule.
+constexpr RatioCell kExceptions[] = {
+    {F, I, {12, std::nullopt}},
+    {Ce, Km, {0.00001, std::nullopt}},
+    {Ce, M, {0.01, std::nullopt}},
+};
+
+// Each row: the source, then its targets in write order.
+constexpr int kWriteOrders[] = {
+    Ce, /* -> */ I, F, Y, R, C, Fu, L, Km, Mi, M, Kn, Fa, Ca,
+    I,  /* -> */ Fa, M, Y, R, C, Fu, L, Km, Mi, Ce, F, Kn, Ca,
+    F,  /* -> */ I, M, Y, R, C, Fu, L, Km, Mi, Ce, Kn, Fa, Ca,
+    Y,  /* -> */ Fa, M, R, I, C, Fu, L, Km, Mi, Ce, F, Kn, Ca,
+    M,  /* -> */ Fa, I, Y, R, C, Fu, L, Km, Mi, Ce, F, Kn, Ca,
+    Fa, /* -> */ I, M, Y, R, C, Fu, L, Km, Mi, Ce, F, Kn, Ca,
+    R,  /* -> */ Fa, M, Y, I, C, Fu, L, Km, Mi, Ce, F, Kn, Ca,
+    C,  /* -> */ I, F, Y, R, M, Fu, L, Km, Mi, Ce, Kn, Fa, Ca,
+    Ca, /* -> */ I, M, Y, R, C, Fu, L, Km, Mi, Ce, F, Kn, Fa,
+    Fu, /* -> */ I, M, Y, R, C, Fa, L, Km, Mi, Ce, F, Kn, Ca,
+    Km, /* -> */ Fa, M, Y, R, C, Fu, L, I, Mi, Ce, F, Kn, Ca,
+    Mi, /* -> */ Fa, M, Y, R, C, Fu, L, Km, I, Ce, F, Kn, Ca,
+    Kn, /* -> */ Fa, M, Y, R, C, Fu, L, I, Mi, Ce, F, Km, Ca,
+    L,  /* -> */ Fa, M, Y, R, C, Fu, I, Km, Mi, Ce, F, Kn, Ca,
+};
+static_assert(std::size(kWriteOrders) == kUnits * kUnits);
+
 }  // namespace
+
+constexpr FactorTable length_conversion = {
+    .factors = kFactors,
+    .write_orders = kWriteOrders,
+    .exceptions = kExceptions,
+};
 
 const Panel length_panel = {
     .name = "Picture2",
@@ -39,6 +113,7 @@ const Panel length_panel = {
     .window_height = 4065,
     .fields = kFields,
     .labels = kLabels,
+    .enter = [](eval::Run& run, int field) { convert(length_conversion, run, field); },
 };
 
 }  // namespace zentory::panels

@@ -1,26 +1,92 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Panel Picture4: not built yet; its fields exist so that their texts are kept.
+// Panel Picture4: volume conversions among eight units.
+#include <iterator>
+#include <optional>
+
 #include "panels/conversions/conversions.h"
+#include "panels/conversions/factor_converter.h"
 
 namespace zentory::panels {
 namespace {
 
+// The fields in Tab order.
+enum Unit : int { Ci, Pi, Li, Qu, Ga, Cf, Cy, Cm, kUnits };
+
 constexpr Field kFields[] = {
-    {.name = "con4Ci"},
-    {.name = "con4Pi"},
-    {.name = "con4Li"},
-    {.name = "con4Qu"},
-    {.name = "con4Ga"},
-    {.name = "con4Cf"},
-    {.name = "con4Cy"},
-    {.name = "con4Cm"},
+    {.name = "con4Ci", .box = {1320, 480, 1575, 360}, .label = 1},
+    {.name = "con4Pi", .box = {1320, 840, 1575, 360}, .label = 2},
+    {.name = "con4Li", .box = {1320, 1200, 1575, 360}, .label = 3},
+    {.name = "con4Qu", .box = {1320, 1560, 1575, 360}, .label = 4},
+    {.name = "con4Ga", .box = {1320, 1920, 1575, 360}, .label = 5},
+    {.name = "con4Cf", .box = {1320, 2280, 1575, 360}, .label = 6},
+    {.name = "con4Cy", .box = {1320, 2640, 1575, 360}, .label = 7},
+    {.name = "con4Cm", .box = {1320, 3000, 1575, 360}, .label = 8},
 };
+static_assert(std::size(kFields) == kUnits);
 
 constexpr Label kLabels[] = {
-    {.control = "title", .caption = "Volume Conversions", .box = {120, 0, 3000, 255}, .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
+    {.control = "z1(69)", .caption = "Volume Conversions", .box = {600, 0, 2415, 255}, .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
+    {.control = "z1(33)", .caption = "Cubic Inch", .box = {120, 480, 1215, 255}},
+    {.control = "z1(34)", .caption = "Pint", .box = {120, 840, 975, 255}},
+    {.control = "z1(35)", .caption = "Litre", .box = {120, 1200, 975, 255}},
+    {.control = "z1(36)", .caption = "Quart", .box = {120, 1560, 975, 255}},
+    {.control = "z1(37)", .caption = "Gallon", .box = {120, 1920, 975, 255}},
+    {.control = "z1(38)", .caption = "Cubic Feet", .box = {120, 2280, 1215, 255}},
+    {.control = "z1(39)", .caption = "Cubic Yard", .box = {120, 2640, 1215, 255}},
+    {.control = "z1(40)", .caption = "Cubic Meter", .box = {120, 3000, 1215, 255}},
 };
 
+// Units in one cubic meter, the factors of every cell but the listed ones.
+constexpr double kFactors[] = {
+    /* Ci */ 61016.53713339,
+    /* Pi */ 1759.633996129,
+    /* Li */ 1000,
+    /* Qu */ 879.8944126705,
+    /* Ga */ 219.9687644355,
+    /* Cf */ 35.31049602627,
+    /* Cy */ 1.307796149121,
+    /* Cm */ 1,
+};
+static_assert(std::size(kFactors) == kUnits);
+
+// The cells among pint, quart and gallon and among cubic inch, feet and yard
+// use whole-number ratios instead of the factors; the two ways disagree
+// slightly, as the volume table has it.
+constexpr RatioCell kExceptions[] = {
+    {Ci, Cf, {27, 46656}},
+    {Ci, Cy, {1, 46656}},
+    {Cf, Ci, {46656, 27}},
+    {Cf, Cy, {1, 27}},
+    {Cy, Ci, {46656, std::nullopt}},
+    {Cy, Cf, {27, std::nullopt}},
+    {Pi, Qu, {1, 2}},
+    {Pi, Ga, {1, 8}},
+    {Qu, Pi, {2, std::nullopt}},
+    {Qu, Ga, {1, 4}},
+    {Ga, Pi, {8, std::nullopt}},
+    {Ga, Qu, {4, std::nullopt}},
+};
+
+// Each row: the source, then its targets in write order.
+constexpr int kWriteOrders[] = {
+    Ci, /* -> */ Cm, Cy, Cf, Li, Pi, Qu, Ga,
+    Pi, /* -> */ Ci, Cy, Cf, Li, Cm, Qu, Ga,
+    Li, /* -> */ Ci, Cy, Cf, Cm, Pi, Qu, Ga,
+    Qu, /* -> */ Ci, Cy, Cf, Li, Pi, Cm, Ga,
+    Ga, /* -> */ Ci, Cy, Cf, Li, Pi, Qu, Cm,
+    Cf, /* -> */ Ci, Cy, Cm, Li, Pi, Qu, Ga,
+    Cy, /* -> */ Ci, Cm, Cf, Li, Pi, Qu, Ga,
+    Cm, /* -> */ Ci, Cy, Cf, Li, Pi, Qu, Ga,
+};
+static_assert(std::size(kWriteOrders) == kUnits * kUnits);
+
 }  // namespace
+
+constexpr FactorTable volume_conversion = {
+    .factors = kFactors,
+    .write_orders = kWriteOrders,
+    .exceptions = kExceptions,
+};
 
 const Panel volume_panel = {
     .name = "Picture4",
@@ -33,6 +99,7 @@ const Panel volume_panel = {
     .window_height = 4425,
     .fields = kFields,
     .labels = kLabels,
+    .enter = [](eval::Run& run, int field) { convert(volume_conversion, run, field); },
 };
 
 }  // namespace zentory::panels

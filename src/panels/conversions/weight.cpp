@@ -1,30 +1,91 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Panel Picture1: not built yet; its fields exist so that their texts are kept.
+// Panel Picture1: weight conversions among twelve units.
+#include <iterator>
+
 #include "panels/conversions/conversions.h"
+#include "panels/conversions/factor_converter.h"
 
 namespace zentory::panels {
 namespace {
 
+// The fields in Tab order: milligram, grain, gram, dram, ounce, pound,
+// kilogram, stone, quarter, hundredweight, short ton, long ton.
+enum Unit : int { Mg, Gr, G, D, O, P, K, S, Q, H, St, Lt, kUnits };
+
 constexpr Field kFields[] = {
-    {.name = "con2m"},
-    {.name = "con2Gr"},
-    {.name = "con2G"},
-    {.name = "con2D"},
-    {.name = "con2O"},
-    {.name = "con2P"},
-    {.name = "con2K"},
-    {.name = "con2S"},
-    {.name = "con2Q"},
-    {.name = "con2H"},
-    {.name = "con2St"},
-    {.name = "con2t"},
+    {.name = "con2m", .box = {960, 480, 1575, 360}, .label = 1},
+    {.name = "con2Gr", .box = {960, 840, 1575, 360}, .label = 2},
+    {.name = "con2G", .box = {960, 1200, 1575, 360}, .label = 3},
+    {.name = "con2D", .box = {960, 1560, 1575, 360}, .label = 4},
+    {.name = "con2O", .box = {960, 1920, 1575, 360}, .label = 5},
+    {.name = "con2P", .box = {960, 2280, 1575, 360}, .label = 6},
+    {.name = "con2K", .box = {4320, 480, 1575, 360}, .label = 7},
+    {.name = "con2S", .box = {4320, 840, 1575, 360}, .label = 8},
+    {.name = "con2Q", .box = {4320, 1200, 1575, 360}, .label = 9},
+    {.name = "con2H", .box = {4320, 1560, 1575, 360}, .label = 10},
+    {.name = "con2St", .box = {4320, 1920, 1575, 360}, .label = 11},
+    {.name = "con2t", .box = {4320, 2280, 1575, 360}, .label = 12},
 };
+static_assert(std::size(kFields) == kUnits);
 
 constexpr Label kLabels[] = {
-    {.control = "title", .caption = "Weight Conversions", .box = {120, 0, 3000, 255}, .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
+    {.control = "z1(171)", .caption = "Weight Conversions", .box = {2160, 0, 2415, 255}, .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
+    {.control = "z1(13)", .caption = "Milligram", .box = {120, 480, 975, 255}},
+    {.control = "z1(14)", .caption = "Grain", .box = {120, 840, 855, 255}},
+    {.control = "z1(15)", .caption = "Gram", .box = {120, 1200, 855, 255}},
+    {.control = "z1(16)", .caption = "Dram", .box = {120, 1560, 855, 255}},
+    {.control = "z1(17)", .caption = "Ounce", .box = {120, 1920, 855, 255}},
+    {.control = "z1(18)", .caption = "Pound", .box = {120, 2280, 855, 255}},
+    {.control = "z1(19)", .caption = "Kilogram", .box = {2880, 480, 1095, 255}},
+    {.control = "z1(20)", .caption = "Stone", .box = {2880, 840, 1095, 255}},
+    {.control = "z1(21)", .caption = "Quarter", .box = {2880, 1200, 1095, 255}},
+    {.control = "z1(22)", .caption = "Hundredweight", .box = {2880, 1560, 1455, 255}},
+    {.control = "z1(23)", .caption = "Short Ton", .box = {2880, 1920, 1095, 255}},
+    {.control = "z1(24)", .caption = "Long Ton", .box = {2880, 2280, 1095, 255}},
 };
 
+// Units in one long ton, used exactly as listed: 1016.057335 kilograms, and
+// the "Short Ton" field holds tonnes.
+constexpr double kFactors[] = {
+    /* Mg */ 1016057335,
+    /* Gr */ 15631651.3,
+    /* G  */ 1016057.335,
+    /* D  */ 571671.8191,
+    /* O  */ 35840,
+    /* P  */ 2240,
+    /* K  */ 1016.057335,
+    /* S  */ 160,
+    /* Q  */ 80,
+    /* H  */ 20,
+    /* St */ 1.016057335,
+    /* Lt */ 1,
+};
+static_assert(std::size(kFactors) == kUnits);
+
+// Each row: the source, then its targets in write order.
+constexpr int kWriteOrders[] = {
+    Mg, /* -> */ G, H, O, P, S, Q, Gr, K, D, Lt, St,
+    Gr, /* -> */ G, Mg, O, P, S, Q, H, K, D, Lt, St,
+    G,  /* -> */ Gr, Mg, O, P, S, Q, H, K, D, Lt, St,
+    D,  /* -> */ Gr, Mg, O, P, G, S, Q, H, K, Lt, St,
+    O,  /* -> */ G, Mg, H, P, S, Q, Gr, K, D, Lt, St,
+    P,  /* -> */ G, Mg, O, H, S, Q, Gr, K, D, Lt, St,
+    K,  /* -> */ G, Mg, O, P, S, Q, Gr, H, D, Lt, St,
+    S,  /* -> */ G, Mg, O, P, H, Q, Gr, K, D, Lt, St,
+    Q,  /* -> */ G, Mg, O, P, S, H, Gr, K, D, Lt, St,
+    H,  /* -> */ G, Mg, O, P, S, Q, Gr, K, D, Lt, St,
+    St, /* -> */ G, Mg, O, P, S, Q, Gr, K, D, Lt, H,
+    Lt, /* -> */ Gr, Mg, O, P, G, S, Q, H, K, D, St,
+};
+static_assert(std::size(kWriteOrders) == kUnits * kUnits);
+
 }  // namespace
+
+// Every pair follows the factor rule.
+constexpr FactorTable weight_conversion = {
+    .factors = kFactors,
+    .write_orders = kWriteOrders,
+};
 
 const Panel weight_panel = {
     .name = "Picture1",
@@ -37,6 +98,7 @@ const Panel weight_panel = {
     .window_height = 3705,
     .fields = kFields,
     .labels = kLabels,
+    .enter = [](eval::Run& run, int field) { convert(weight_conversion, run, field); },
 };
 
 }  // namespace zentory::panels
