@@ -1,21 +1,108 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Panel Picture8: not built yet; its fields exist so that their texts are kept.
+// Panel Picture8, circular geometry: radius, diameter, circumference, area and
+// the volume of the sphere of that radius. Any one gives the others; Enter in any
+// field runs the circle chain.
 #include "panels/geometry/geometry.h"
 
 namespace zentory::panels {
 namespace {
 
-constexpr Field kFields[] = {
-    {.name = "ap4r"},
-    {.name = "ap4d"},
-    {.name = "ap4c"},
-    {.name = "ap4a"},
-    {.name = "ap4v"},
+using eval::kPi;
+using eval::Run;
+using eval::Value;
+
+// Field indices, in Tab order (the order of kFields).
+enum Id : int {
+    ap4r,
+    ap4d,
+    ap4c,
+    ap4a,
+    ap4v,
 };
 
+// The first five labels name the fields in the fields' order, so a field's
+// label has the field's own index.
 constexpr Label kLabels[] = {
-    {.control = "title", .caption = "Circular Geometry", .box = {120, 0, 3000, 255}, .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
+    {.control = "z1(71)", .caption = "Radius", .box = {120, 3000, 735, 255}},
+    {.control = "z1(72)", .caption = "Diameter", .box = {120, 3360, 975, 255}},
+    {.control = "z1(73)", .caption = "Circumference", .box = {120, 3720, 1575, 255}},
+    {.control = "z1(74)", .caption = "Area", .box = {120, 4080, 615, 255}},
+    {.control = "z1(76)", .caption = "Volume(Sphere)", .box = {120, 4440, 1575, 255}},
+
+    {.control = "z1(49)", .caption = "Circular Geometry", .box = {960, 0, 2055, 255},
+     .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
+    {.control = "z1(70)", .caption = "Enter any one value and get all the other.",
+     .box = {120, 2640, 3615, 255}, .rgb = kInstructionYellow},
+
+    // The diagram.
+    {.control = "z1(66)", .caption = "Circumference", .box = {1200, 720, 1335, 255}},
+    {.control = "z1(67)", .caption = "Diameter", .box = {1320, 1200, 975, 255}},
+    {.control = "z1(68)", .caption = "Radius", .box = {1560, 1800, 735, 255}},
 };
+
+constexpr Shape kShapes[] = {
+    {.control = "c4(75)", .kind = ShapeKind::Circle, .box = {720, 360, 2055, 2175}},
+};
+
+constexpr Line kLines[] = {
+    // The horizontal diameter, and a radius from the centre down to the left.
+    {.control = "l9(77)", .x1 = 2760, .y1 = 1440, .x2 = 720, .y2 = 1440},
+    {.control = "l9(76)", .x1 = 1800, .y1 = 1440, .x2 = 1200, .y2 = 2280},
+};
+
+constexpr Field kFields[] = {
+    {.name = "ap4r", .box = {1800, 3000, 1575, 360}, .label = ap4r},
+    {.name = "ap4d", .box = {1800, 3360, 1575, 360}, .label = ap4d},
+    {.name = "ap4c", .box = {1800, 3720, 1575, 360}, .label = ap4c},
+    {.name = "ap4a", .box = {1800, 4080, 1575, 360}, .label = ap4a},
+    {.name = "ap4v", .box = {1800, 4440, 1575, 360}, .label = ap4v},
+};
+
+// The volume of the sphere whose radius the radius field holds now.
+void sphere_volume_step(Run& r) {
+    r.put7(ap4v, Value(4.0) / 3.0 * kPi * eval::pow(r.num(ap4r), 3.0));
+}
+
+// One block per field. The blocks are not exclusive: each runs when its field
+// holds text at the moment it is reached, so a value passes through every later
+// block, and the volume block, once the volume is written, decides the rest.
+void circle_chain(Run& r, int /*field*/) {
+    if (r.filled(ap4r)) {
+        r.put7(ap4c, 2.0 * kPi * r.num(ap4r));
+        r.put7(ap4a, kPi * eval::pow(r.num(ap4r), 2.0));
+        r.put7(ap4d, 2.0 * r.num(ap4r));
+        sphere_volume_step(r);
+    }
+
+    if (r.filled(ap4d)) {
+        r.put7(ap4c, kPi * r.num(ap4d));
+        r.put7(ap4a, kPi * eval::pow(r.num(ap4d) / 2.0, 2.0));
+        r.put7(ap4r, r.num(ap4d) / 2.0);
+        sphere_volume_step(r);
+    }
+
+    if (r.filled(ap4c)) {
+        r.put7(ap4d, r.num(ap4c) / kPi);
+        r.put7(ap4a, eval::pow(r.num(ap4c), 2.0) / 4.0 / kPi);
+        r.put7(ap4r, r.num(ap4c) / kPi / 2.0);
+        sphere_volume_step(r);
+    }
+
+    if (r.filled(ap4a)) {
+        r.put7(ap4d, 2.0 * eval::pow(r.num(ap4a) / kPi, 0.5));
+        r.put7(ap4c, 2.0 * eval::pow(kPi * r.num(ap4a), 0.5));
+        r.put7(ap4r, eval::pow(r.num(ap4a) / kPi, 0.5));
+        sphere_volume_step(r);
+    }
+
+    if (r.filled(ap4v)) {
+        // A cube root by the power 1/3, so a negative volume fails here.
+        r.put7(ap4r, eval::pow(Value(3.0) / 4.0 / kPi * r.num(ap4v), Value(1.0) / 3.0));
+        r.put7(ap4c, 2.0 * kPi * r.num(ap4r));
+        r.put7(ap4a, kPi * eval::pow(r.num(ap4r), 2.0));
+        r.put7(ap4d, 2.0 * r.num(ap4r));
+    }
+}
 
 }  // namespace
 
@@ -30,6 +117,9 @@ const Panel circle_panel = {
     .window_height = 5900,
     .fields = kFields,
     .labels = kLabels,
+    .lines = kLines,
+    .shapes = kShapes,
+    .enter = circle_chain,
 };
 
 }  // namespace zentory::panels

@@ -1,28 +1,170 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Panel Picture15: not built yet; its fields exist so that their texts are kept.
+// Panel Picture15, the line equation: the coefficients of a x + b y + c = 0, two
+// points on the line, the slope, the angle of inclination, the intercepts and
+// the distance between the points. Enter in any field runs the line chain.
 #include "panels/geometry/geometry.h"
 
 namespace zentory::panels {
 namespace {
 
-constexpr Field kFields[] = {
-    {.name = "ap10a"},
-    {.name = "ap10b"},
-    {.name = "ap10c"},
-    {.name = "ap10d"},
-    {.name = "ap10x1"},
-    {.name = "ap10y1"},
-    {.name = "ap10x2"},
-    {.name = "ap10y2"},
-    {.name = "ap10m"},
-    {.name = "ap10te"},
-    {.name = "ap10xi"},
-    {.name = "ap10yi"},
+using eval::kPi;
+using eval::Run;
+using eval::Value;
+
+// Field indices, in Tab order (the order of kFields).
+enum Id : int {
+    ap10a,
+    ap10b,
+    ap10c,
+    ap10d,
+    ap10x1,
+    ap10y1,
+    ap10x2,
+    ap10y2,
+    ap10m,
+    ap10te,
+    ap10xi,
+    ap10yi,
 };
 
+// The first twelve labels name the fields in the fields' order, so a field's
+// label has the field's own index.
 constexpr Label kLabels[] = {
-    {.control = "title", .caption = "Line Equation", .box = {120, 0, 3000, 255}, .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
+    {.control = "z1(221)", .caption = "a  =", .box = {3960, 2640, 375, 255}},
+    {.control = "z1(222)", .caption = "b  =", .box = {3960, 3000, 375, 255}},
+    {.control = "z1(223)", .caption = "c  =", .box = {3960, 3360, 375, 255}},
+    {.control = "z1(214)", .caption = "AB", .box = {720, 3360, 255, 255}},
+    {.control = "z1(215)", .caption = "x1  =", .box = {720, 3720, 495, 255}},
+    {.control = "z1(230)", .caption = "y1  =", .box = {3840, 3720, 495, 255}},
+    {.control = "z1(216)", .caption = "x2  =", .box = {720, 4080, 495, 255}},
+    {.control = "z1(231)", .caption = "y2  =", .box = {3840, 4080, 495, 255}},
+    {.control = "z1(59)", .caption = "m(Slope)", .box = {360, 4440, 855, 255}},
+    {.control = "z1(58)", .caption = "q  =", .box = {3840, 4440, 375, 255}, .has_font = true,
+     .font = kSymbolFont},
+    {.control = "z1(57)", .caption = "x-intercept", .box = {240, 4800, 975, 255}},
+    {.control = "z1(56)", .caption = "y-intercept", .box = {3360, 4800, 975, 255}},
+
+    {.control = "z1(182)", .caption = "Line Equation", .box = {2520, 0, 1695, 255},
+     .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
+    {.control = "z1(218)", .caption = "Consider a line whose equation is given as follows :-",
+     .box = {3720, 360, 2655, 495}, .rgb = kInstructionYellow},
+    {.control = "z1(219)", .caption = "a  x    +    b  y    +    c    =    0",
+     .box = {3840, 960, 2535, 255}},
+    {.control = "z1(220)",
+     .caption = "Then enter the known values and press the enter key, if no result appears then "
+                "it means that the data entered is insufficient for calculation.",
+     .box = {3720, 1320, 2655, 1215}, .rgb = kInstructionYellow},
+
+    // The diagram: axes, the line through A and B, the angle theta.
+    {.control = "z1(210)", .caption = "X", .box = {240, 2040, 255, 255}},
+    {.control = "z1(211)", .caption = "Y", .box = {480, 2280, 255, 255}},
+    {.control = "z1(208)", .caption = "A", .box = {720, 1800, 255, 255}},
+    {.control = "z1(209)", .caption = "(x1,y1)", .box = {960, 1800, 735, 255}},
+    {.control = "z1(205)", .caption = "B", .box = {2400, 360, 255, 255}},
+    {.control = "z1(206)", .caption = "(x2,y2)", .box = {2640, 360, 735, 255}},
+    {.control = "z1(207)", .caption = "q", .box = {1560, 1320, 255, 255}, .has_font = true,
+     .font = kSymbolFont},
+    // The legend for |AB|.
+    {.control = "z1(212)", .caption = "AB", .box = {1080, 2400, 375, 255}},
+    {.control = "z1(213)", .caption = "Represents the distance between point A and B.",
+     .box = {1560, 2400, 1815, 735}},
 };
+
+constexpr Line kLines[] = {
+    // |AB| beside the distance field: a bar over the letters between two strokes.
+    {.control = "l9(228)", .x1 = 720, .y1 = 3360, .x2 = 960, .y2 = 3360},
+    {.control = "l9(227)", .x1 = 600, .y1 = 3360, .x2 = 600, .y2 = 3600},
+    {.control = "l9(229)", .x1 = 1080, .y1 = 3360, .x2 = 1080, .y2 = 3600},
+    // Axes.
+    {.control = "l9(204)", .x1 = 480, .y1 = 2160, .x2 = 3480, .y2 = 2160},
+    {.control = "l9(200)", .x1 = 600, .y1 = 360, .x2 = 600, .y2 = 2280},
+    // The line from A up to B.
+    {.control = "l9(201)", .x1 = 840, .y1 = 1800, .x2 = 2280, .y2 = 600},
+    // The horizontal the angle is measured from, and the angle mark.
+    {.control = "l9(203)", .x1 = 720, .y1 = 1680, .x2 = 3240, .y2 = 1680, .dotted = true},
+    {.control = "l9(202)", .x1 = 1320, .y1 = 1440, .x2 = 1440, .y2 = 1680},
+    // |AB| in the legend.
+    {.control = "l9(225)", .x1 = 1080, .y1 = 2400, .x2 = 1320, .y2 = 2400},
+    {.control = "l9(224)", .x1 = 960, .y1 = 2640, .x2 = 960, .y2 = 2400},
+    {.control = "l9(226)", .x1 = 1440, .y1 = 2640, .x2 = 1440, .y2 = 2400},
+};
+
+constexpr Field kFields[] = {
+    {.name = "ap10a", .box = {4440, 2640, 1575, 360}, .label = ap10a},
+    {.name = "ap10b", .box = {4440, 3000, 1575, 360}, .label = ap10b},
+    {.name = "ap10c", .box = {4440, 3360, 1575, 360}, .label = ap10c},
+    // A result only; the caption "AB" alone does not say it is a length.
+    {.name = "ap10d", .box = {1320, 3360, 1575, 360}, .locked = true, .label = ap10d,
+     .quantity = "distance AB"},
+    {.name = "ap10x1", .box = {1320, 3720, 1575, 360}, .label = ap10x1},
+    {.name = "ap10y1", .box = {4440, 3720, 1575, 360}, .label = ap10y1},
+    {.name = "ap10x2", .box = {1320, 4080, 1575, 360}, .label = ap10x2},
+    {.name = "ap10y2", .box = {4440, 4080, 1575, 360}, .label = ap10y2},
+    {.name = "ap10m", .box = {1320, 4440, 1575, 360}, .label = ap10m},
+    {.name = "ap10te", .box = {4440, 4440, 1575, 360}, .label = ap10te},
+    {.name = "ap10xi", .box = {1320, 4800, 1575, 360}, .label = ap10xi},
+    {.name = "ap10yi", .box = {4440, 4800, 1575, 360}, .label = ap10yi},
+};
+
+// theta in degrees from the slope.
+void angle_step(Run& r) { r.put7(ap10te, eval::atan(r.num(ap10m)) * 180.0 / kPi); }
+
+// Where the line meets the axes; each is its own statement, so a horizontal
+// line still gets its y-intercept.
+void intercept_steps(Run& r) {
+    r.put7(ap10xi, r.num(ap10c) / r.num(ap10a) * -1.0);
+    r.put7(ap10yi, r.num(ap10c) / r.num(ap10b) * -1.0);
+}
+
+// Derived coefficients describe the line as m x - y + c = 0: a is the slope as
+// typed or written, read in single precision, and b is -1.
+void a_from_slope(Run& r) { r.put7(ap10a, r.single(ap10m)); }
+void b_step(Run& r) { r.put7(ap10b, -1.0); }
+
+// The line through the slope and one point (x, y), then what follows from it.
+void slope_and_point(Run& r, int x, int y) {
+    a_from_slope(r);
+    b_step(r);
+    r.put7(ap10c, r.num(y) - r.num(ap10m) * r.num(x));
+    intercept_steps(r);
+    angle_step(r);
+}
+
+// Every block runs when its fields hold text, in this order, each on what the
+// blocks before it wrote; only the intercepts give way to the coefficients.
+void line_chain(Run& r, int /*field*/) {
+    if (r.filled(ap10m)) angle_step(r);
+
+    if (r.filled(ap10te)) r.put7(ap10m, eval::tan(eval::radians(r.num(ap10te))));
+
+    if (r.filled(ap10x1) && r.filled(ap10x2) && r.filled(ap10y1) && r.filled(ap10y2)) {
+        r.put7(ap10m, (r.num(ap10y2) - r.num(ap10y1)) / (r.num(ap10x2) - r.num(ap10x1)));
+        a_from_slope(r);
+        b_step(r);
+        r.put7(ap10c, r.num(ap10y1) - r.num(ap10m) * r.num(ap10x1));
+        r.put7(ap10d, eval::pow(eval::pow(r.num(ap10x1) - r.num(ap10x2), 2.0) +
+                                    eval::pow(r.num(ap10y1) - r.num(ap10y2), 2.0),
+                                0.5));
+        intercept_steps(r);
+        angle_step(r);
+    }
+
+    if (r.filled(ap10a) && r.filled(ap10b) && r.filled(ap10c)) {
+        r.put7(ap10m, r.num(ap10a) / r.num(ap10b) * -1.0);
+        intercept_steps(r);
+        angle_step(r);
+    } else if (r.filled(ap10xi) && r.filled(ap10yi)) {
+        r.put7(ap10a, r.num(ap10yi) / r.num(ap10xi) * -1.0);
+        b_step(r);
+        r.put7(ap10c, r.single(ap10yi));
+        r.put7(ap10m, r.num(ap10a) / r.num(ap10b) * -1.0);
+        angle_step(r);
+    }
+
+    if (r.filled(ap10m) && r.filled(ap10x1) && r.filled(ap10y1)) slope_and_point(r, ap10x1, ap10y1);
+
+    if (r.filled(ap10m) && r.filled(ap10x2) && r.filled(ap10y2)) slope_and_point(r, ap10x2, ap10y2);
+}
 
 }  // namespace
 
@@ -37,6 +179,8 @@ const Panel line_equation_panel = {
     .window_height = 6225,
     .fields = kFields,
     .labels = kLabels,
+    .lines = kLines,
+    .enter = line_chain,
 };
 
 }  // namespace zentory::panels
