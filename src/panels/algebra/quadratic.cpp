@@ -1,21 +1,78 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Panel Picture10: not built yet; its fields exist so that their texts are kept.
+// Panel Picture10: the real roots of a x² + b x + c = 0 by the quadratic formula.
 #include "panels/algebra/algebra.h"
 
 namespace zentory::panels {
 namespace {
 
+// Indices into kFields, in Tab order.
+enum FieldId : int { kA, kB, kC, kX1, kX2 };
+
+// Indices into kLabels of the captions beside the fields.
+enum LabelId : int { kLabelA = 5, kLabelB = 6, kLabelC = 7, kLabelX1 = 8, kLabelX2 = 9 };
+
 constexpr Field kFields[] = {
-    {.name = "ap1a"},
-    {.name = "ap1b"},
-    {.name = "ap1c"},
-    {.name = "ap1x1"},
-    {.name = "ap1x2"},
+    {.name = "ap1a", .box = {1440, 2520, 1575, 360}, .label = kLabelA},
+    {.name = "ap1b", .box = {1440, 2880, 1575, 360}, .label = kLabelB},
+    {.name = "ap1c", .box = {1440, 3240, 1575, 360}, .label = kLabelC},
+    {.name = "ap1x1",
+     .box = {1440, 4080, 1575, 360},
+     .locked = true,
+     .label = kLabelX1,
+     .quantity = "first root"},
+    {.name = "ap1x2",
+     .box = {1440, 4440, 1575, 360},
+     .locked = true,
+     .label = kLabelX2,
+     .quantity = "second root"},
 };
 
 constexpr Label kLabels[] = {
-    {.control = "title", .caption = "Quadratic Equation", .box = {120, 0, 3000, 255}, .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
+    {.control = "z1(176)",
+     .caption = "Quadratic Equation",
+     .box = {1080, 0, 2175, 255},
+     .rgb = kTitleGreen,
+     .has_font = true,
+     .font = kTitleFont},
+    {.control = "z1(125)",
+     .caption = "Consider that you have a quadratic equation represented by :-",
+     .box = {120, 360, 4095, 495},
+     .rgb = kInstructionYellow},
+    // The superscript two, U+00B2, in UTF-8.
+    {.control = "z1(126)",
+     .caption = "a  x \xC2\xB2    +    b  x     +   c     =     0",
+     .box = {840, 960, 2775, 255}},
+    {.control = "z1(127)",
+     .caption = "Then enter the values of coefficients a,b and c to find the two possible values "
+                "of the variable x . This applicaton does not solves for imaginary numbers. ",
+     .box = {120, 1320, 3975, 975},
+     .rgb = kInstructionYellow},
+    {.control = "z1(131)", .caption = "Then x is equal to", .box = {600, 3720, 1575, 255}},
+    {.control = "z1(128)", .caption = "a   =", .box = {960, 2520, 375, 255}},
+    {.control = "z1(129)", .caption = "b  =", .box = {960, 2880, 375, 255}},
+    {.control = "z1(130)", .caption = "c  =", .box = {960, 3240, 375, 255}},
+    {.control = "z1(195)", .caption = "either ;", .box = {600, 4080, 615, 255}},
+    {.control = "z1(133)", .caption = "or", .box = {960, 4440, 375, 255}},
 };
+
+static_assert(kLabels[kLabelA].control == "z1(128)" && kLabels[kLabelX2].control == "z1(133)");
+
+// r = (b ^ 2 - 4 a c) ^ 0.5, read afresh from the fields by each root's statement.
+eval::Value discriminant_root(const eval::Run& r) {
+    return eval::pow(eval::pow(r.num(kB), 2.0) - 4.0 * r.num(kA) * r.num(kC), 0.5);
+}
+
+// Enter in any field, the locked roots included, solves the equation. Each root
+// is its own statement and reads the coefficients itself, so a root beyond the
+// single-precision range leaves the other root written. A negative discriminant
+// fails the power 0.5 and a = 0 the last division: the roots then stay as they
+// were. The formula is used as it stands, without the rearrangement that avoids
+// cancellation: a root lost to cancellation shows as such.
+void solve(eval::Run& r, int /*field*/) {
+    if (r.empty(kA) || r.empty(kB) || r.empty(kC)) return;
+    r.put7(kX1, (discriminant_root(r) - r.num(kB)) / 2.0 / r.num(kA));
+    r.put7(kX2, (-r.num(kB) - discriminant_root(r)) / 2.0 / r.num(kA));
+}
 
 }  // namespace
 
@@ -30,6 +87,7 @@ const Panel quadratic_panel = {
     .window_height = 5865,
     .fields = kFields,
     .labels = kLabels,
+    .enter = solve,
 };
 
 }  // namespace zentory::panels

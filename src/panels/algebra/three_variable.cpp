@@ -1,31 +1,120 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Panel Picture12: not built yet; its fields exist so that their texts are kept.
+// Panel Picture12: three linear equations in three unknowns, solved by Cramer's
+// rule with every determinant expanded along its first row.
+//   a1 x + b1 y + c1 z = a
+//   a2 x + b2 y + c2 z = b
+//   a3 x + b3 y + c3 z = c
 #include "panels/algebra/algebra.h"
 
 namespace zentory::panels {
 namespace {
 
+// Indices into kFields, in Tab order.
+enum FieldId : int { kA1, kB1, kC1, kA, kA2, kB2, kC2, kB, kA3, kB3, kC3, kC, kX, kY, kZ };
+
+// Indices into kLabels of the captions that name a field.
+enum LabelId : int { kLabelX = 16, kLabelY = 18, kLabelZ = 20 };
+
 constexpr Field kFields[] = {
-    {.name = "ap8a1"},
-    {.name = "ap8b1"},
-    {.name = "ap8c1"},
-    {.name = "ap8a"},
-    {.name = "ap8a2"},
-    {.name = "ap8b2"},
-    {.name = "ap8c2"},
-    {.name = "ap8b"},
-    {.name = "ap8a3"},
-    {.name = "ap8b3"},
-    {.name = "ap8c3"},
-    {.name = "ap8c"},
-    {.name = "ap8x"},
-    {.name = "ap8y"},
-    {.name = "ap8z"},
+    {.name = "ap8a1", .box = {120, 3120, 735, 360}, .quantity = "a1"},
+    {.name = "ap8b1", .box = {1440, 3120, 753, 360}, .quantity = "b1"},
+    {.name = "ap8c1", .box = {2760, 3120, 753, 360}, .quantity = "c1"},
+    {.name = "ap8a", .box = {4080, 3120, 753, 360}, .quantity = "a"},
+    {.name = "ap8a2", .box = {120, 3480, 753, 360}, .quantity = "a2"},
+    {.name = "ap8b2", .box = {1440, 3480, 753, 360}, .quantity = "b2"},
+    {.name = "ap8c2", .box = {2760, 3480, 753, 360}, .quantity = "c2"},
+    {.name = "ap8b", .box = {4080, 3480, 753, 360}, .quantity = "b"},
+    {.name = "ap8a3", .box = {120, 3840, 753, 360}, .quantity = "a3"},
+    {.name = "ap8b3", .box = {1440, 3840, 753, 360}, .quantity = "b3"},
+    {.name = "ap8c3", .box = {2760, 3840, 753, 360}, .quantity = "c3"},
+    {.name = "ap8c", .box = {4080, 3840, 753, 360}, .quantity = "c"},
+    {.name = "ap8x", .box = {1800, 4440, 1575, 360}, .locked = true, .label = kLabelX},
+    {.name = "ap8y", .box = {1800, 4800, 1575, 360}, .locked = true, .label = kLabelY},
+    {.name = "ap8z", .box = {1800, 5160, 1575, 360}, .locked = true, .label = kLabelZ},
 };
 
 constexpr Label kLabels[] = {
-    {.control = "title", .caption = "Three Variable Equations", .box = {120, 0, 3000, 255}, .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
+    {.control = "z1(141)",
+     .caption = "Three Variable Equations",
+     .box = {1200, 0, 2775, 255},
+     .rgb = kTitleGreen,
+     .has_font = true,
+     .font = kTitleFont},
+    {.control = "z1(94)",
+     .caption = "If you require to find the values of three variables through three different "
+                "equations then enter the values of the coefficients in the text boxes given "
+                "below. Let the three equations be :-",
+     .box = {120, 360, 4935, 975},
+     .rgb = kInstructionYellow},
+    {.control = "z1(95)",
+     .caption = "a1   x    +    b1  y     +    c1  z    =     a",
+     .box = {840, 1440, 3255, 255}},
+    {.control = "z1(96)",
+     .caption = "a2   x    +    b2  y     +    c2  z    =     b",
+     .box = {840, 1680, 3255, 255}},
+    {.control = "z1(97)",
+     .caption = "a3   x    +    b3  y     +    c3  z    =     c",
+     .box = {840, 1920, 3255, 255}},
+    {.control = "z1(98)",
+     .caption = "Then enter the values of  a1, a2, a3, a, b1, b2, b3, b, c1, c2, c3 and c  to get "
+                "the values of the variables x, y and z.",
+     .box = {120, 2280, 4575, 735},
+     .rgb = kInstructionYellow},
+    // The three equations' rows.
+    {.control = "z1(99)", .caption = "x  +", .box = {960, 3120, 495, 255}},
+    {.control = "z1(100)", .caption = "y  +", .box = {2280, 3120, 495, 255}},
+    {.control = "z1(101)", .caption = "z  =", .box = {3600, 3120, 495, 255}},
+    {.control = "z1(102)", .caption = "x  +", .box = {960, 3480, 495, 255}},
+    {.control = "z1(103)", .caption = "y  +", .box = {2280, 3480, 495, 255}},
+    {.control = "z1(104)", .caption = "z  =", .box = {3600, 3480, 495, 255}},
+    {.control = "z1(105)", .caption = "x  +", .box = {960, 3840, 495, 255}},
+    {.control = "z1(106)", .caption = "y  +", .box = {2280, 3840, 495, 255}},
+    {.control = "z1(107)", .caption = "z  =", .box = {3600, 3840, 495, 255}},
+    // The results.
+    {.control = "z1(111)", .caption = "Then ;", .box = {120, 4440, 615, 255}},
+    {.control = "z1(108)", .caption = "x   =", .box = {1320, 4440, 375, 255}},
+    {.control = "z1(166)", .caption = "while,", .box = {120, 4800, 615, 255}},
+    {.control = "z1(109)", .caption = "y  =", .box = {1320, 4800, 375, 255}},
+    {.control = "z1(161)", .caption = "and", .box = {120, 5160, 615, 255}},
+    {.control = "z1(110)", .caption = "z  =", .box = {1320, 5160, 375, 255}},
 };
+
+static_assert(kLabels[kLabelX].control == "z1(108)" && kLabels[kLabelY].control == "z1(109)" &&
+              kLabels[kLabelZ].control == "z1(110)");
+
+// Enter in any field, the locked results included, solves the system from the
+// twelve inputs. Each determinant is one statement and reads the fields itself.
+void solve(eval::Run& r, int /*field*/) {
+    if (r.empty(kA1) || r.empty(kA2) || r.empty(kA3) || r.empty(kB1) || r.empty(kB2) ||
+        r.empty(kB3) || r.empty(kC1) || r.empty(kC2) || r.empty(kC3) || r.empty(kA) ||
+        r.empty(kB) || r.empty(kC))
+        return;
+
+    // A determinant that fails keeps its starting zero, so a failed D makes every
+    // division below fail.
+    eval::Working d;
+    eval::Working dx;
+    eval::Working dy;
+    eval::Working dz;
+    d.set(r.num(kA1) * (r.num(kB2) * r.num(kC3) - r.num(kC2) * r.num(kB3)) -
+          r.num(kB1) * (r.num(kA2) * r.num(kC3) - r.num(kC2) * r.num(kA3)) +
+          r.num(kC1) * (r.num(kA2) * r.num(kB3) - r.num(kB2) * r.num(kA3)));
+    dx.set(r.num(kA) * (r.num(kB2) * r.num(kC3) - r.num(kC2) * r.num(kB3)) -
+           r.num(kB1) * (r.num(kB) * r.num(kC3) - r.num(kC2) * r.num(kC)) +
+           r.num(kC1) * (r.num(kB) * r.num(kB3) - r.num(kB2) * r.num(kC)));
+    dy.set(r.num(kA1) * (r.num(kB) * r.num(kC3) - r.num(kC2) * r.num(kC)) -
+           r.num(kA) * (r.num(kA2) * r.num(kC3) - r.num(kC2) * r.num(kA3)) +
+           r.num(kC1) * (r.num(kA2) * r.num(kC) - r.num(kB) * r.num(kA3)));
+    dz.set(r.num(kA1) * (r.num(kB2) * r.num(kC) - r.num(kB) * r.num(kB3)) -
+           r.num(kB1) * (r.num(kA2) * r.num(kC) - r.num(kB) * r.num(kA3)) +
+           r.num(kA) * (r.num(kA2) * r.num(kB3) - r.num(kB2) * r.num(kA3)));
+
+    // A failed Dx, Dy or Dz keeps its starting zero, so its result reads 0
+    // whenever D is usable.
+    r.put7(kX, dx / d);
+    r.put7(kY, dy / d);
+    r.put7(kZ, dz / d);
+}
 
 }  // namespace
 
@@ -40,6 +129,7 @@ const Panel three_variable_panel = {
     .window_height = 6540,
     .fields = kFields,
     .labels = kLabels,
+    .enter = solve,
 };
 
 }  // namespace zentory::panels

@@ -1,24 +1,82 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Panel Picture11: not built yet; its fields exist so that their texts are kept.
+// Panel Picture11: two linear equations in two unknowns, solved by Cramer's rule.
+//   a1 x + b1 y = a
+//   a2 x + b2 y = b
 #include "panels/algebra/algebra.h"
 
 namespace zentory::panels {
 namespace {
 
+// Indices into kFields, in Tab order.
+enum FieldId : int { kA1, kB1, kA, kA2, kB2, kB, kX, kY };
+
+// Indices into kLabels of the captions that name a field.
+enum LabelId : int { kLabelX = 12, kLabelY = 14 };
+
 constexpr Field kFields[] = {
-    {.name = "ap2a1"},
-    {.name = "ap2b1"},
-    {.name = "ap2a"},
-    {.name = "ap2a2"},
-    {.name = "ap2b2"},
-    {.name = "ap2b"},
-    {.name = "ap2x"},
-    {.name = "ap2y"},
+    {.name = "ap2a1", .box = {720, 3000, 753, 360}, .quantity = "a1"},
+    {.name = "ap2b1", .box = {2040, 3000, 753, 360}, .quantity = "b1"},
+    {.name = "ap2a", .box = {3360, 3000, 753, 360}, .quantity = "a"},
+    {.name = "ap2a2", .box = {720, 3360, 753, 360}, .quantity = "a2"},
+    {.name = "ap2b2", .box = {2040, 3360, 753, 360}, .quantity = "b2"},
+    {.name = "ap2b", .box = {3360, 3360, 753, 360}, .quantity = "b"},
+    {.name = "ap2x", .box = {1680, 3960, 1575, 360}, .locked = true, .label = kLabelX},
+    {.name = "ap2y", .box = {1680, 4320, 1575, 360}, .locked = true, .label = kLabelY},
 };
 
 constexpr Label kLabels[] = {
-    {.control = "title", .caption = "Two Variable Equations", .box = {120, 0, 3000, 255}, .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
+    {.control = "z1(175)",
+     .caption = "Two Variable Equations",
+     .box = {1320, 0, 2535, 255},
+     .rgb = kTitleGreen,
+     .has_font = true,
+     .font = kTitleFont},
+    {.control = "z1(112)",
+     .caption = "If you require to find the values of two variables through two different "
+                "equations then enter the values of the coefficients in the text boxes given "
+                "below. Let the two equations be :-",
+     .box = {240, 360, 4455, 975},
+     .rgb = kInstructionYellow},
+    {.control = "z1(113)",
+     .caption = "a1   x    +    b1  y     =     a ",
+     .box = {1320, 1440, 2295, 255}},
+    {.control = "z1(114)",
+     .caption = "a2   x    +    b2  y     =     b ",
+     .box = {1320, 1800, 2295, 255}},
+    {.control = "z1(115)",
+     .caption = "Then enter the values of  a1, a2, a, b1, b2 and b to get the values of the "
+                "variables x and y.",
+     .box = {240, 2280, 4335, 495},
+     .rgb = kInstructionYellow},
+    // The first equation's row.
+    {.control = "z1(116)", .caption = "x   + ", .box = {1560, 3000, 495, 255}},
+    {.control = "z1(117)", .caption = "y", .box = {2880, 3000, 255, 255}},
+    {.control = "z1(118)", .caption = "=", .box = {3120, 3000, 255, 255}},
+    // The second equation's row.
+    {.control = "z1(119)", .caption = "x   +", .box = {1560, 3360, 495, 255}},
+    {.control = "z1(120)", .caption = "y", .box = {2880, 3360, 255, 255}},
+    {.control = "z1(121)", .caption = "=", .box = {3120, 3360, 255, 255}},
+    // The results.
+    {.control = "z1(122)", .caption = "Then ;", .box = {120, 3960, 615, 255}},
+    {.control = "z1(123)", .caption = "x  =", .box = {1200, 3960, 375, 255}},
+    {.control = "z1(150)", .caption = "and", .box = {120, 4320, 495, 255}},
+    {.control = "z1(124)", .caption = "y =", .box = {1200, 4320, 375, 255}},
 };
+
+static_assert(kLabels[kLabelX].caption == "x  =" && kLabels[kLabelY].caption == "y =");
+
+// Enter in any field, the locked results included, solves the system from the six
+// inputs. Each result reads the inputs itself and computes the determinant anew,
+// so a result that fails (zero determinant, out of range) leaves the other intact.
+void solve(eval::Run& r, int /*field*/) {
+    if (r.empty(kA1) || r.empty(kA2) || r.empty(kB1) || r.empty(kB2) || r.empty(kA) ||
+        r.empty(kB))
+        return;
+    r.put7(kX, (r.num(kA) * r.num(kB2) - r.num(kB1) * r.num(kB)) /
+                   (r.num(kA1) * r.num(kB2) - r.num(kB1) * r.num(kA2)));
+    r.put7(kY, (r.num(kA1) * r.num(kB) - r.num(kA) * r.num(kA2)) /
+                   (r.num(kA1) * r.num(kB2) - r.num(kB1) * r.num(kA2)));
+}
 
 }  // namespace
 
@@ -33,6 +91,7 @@ const Panel two_variable_panel = {
     .window_height = 5745,
     .fields = kFields,
     .labels = kLabels,
+    .enter = solve,
 };
 
 }  // namespace zentory::panels
