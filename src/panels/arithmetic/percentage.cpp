@@ -1,25 +1,101 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Panel Picture14: not built yet; its fields exist so that their texts are kept.
+// Panel Picture14: three percentage questions, each a sentence with two blanks
+// and a locked answer field below it. Enter in any of the nine fields answers
+// every question whose two blanks are filled.
 #include "panels/arithmetic/arithmetic.h"
 
 namespace zentory::panels {
 namespace {
 
+using eval::Run;
+
+// Indices into kFields, in Tab order: the two blanks and the answer of each
+// question.
+enum Fld : int { kP1, kN1, kPart, kV2, kP2, kWhole, kV3, kN3, kRate };
+
+// Indices into kLabels.
+enum Lbl : int {
+    kTitle,
+    kInstruction,
+    kWhatIs,
+    kPercentOf,
+    kQuestion1Mark,
+    kAnswer1,
+    kQuestion2,
+    kIs,
+    kPercentOfWhat,
+    kAnswer2,
+    kQuestion3,
+    kIsWhatPercentOf,
+    kQuestion3Mark,
+    kAnswer3,
+};
+
+constexpr int kInputW = 1000;
+constexpr int kAnswerW = 1575;
+constexpr int kFieldH = 360;
+constexpr int kLabelH = 255;
+
 constexpr Field kFields[] = {
-    {.name = "ap7a"},
-    {.name = "ap7b"},
-    {.name = "ap7c"},
-    {.name = "ap7d"},
-    {.name = "ap7e"},
-    {.name = "ap7f"},
-    {.name = "ap7g"},
-    {.name = "ap7h"},
-    {.name = "ap7i"},
+    {.name = "ap7a", .box = {1200, 720, kInputW, kFieldH}, .label = kWhatIs,
+     .quantity = "question 1 percent"},
+    {.name = "ap7b", .box = {2760, 720, kInputW, kFieldH}, .label = kPercentOf,
+     .quantity = "question 1 number"},
+    {.name = "ap7c", .box = {1200, 1200, kAnswerW, kFieldH}, .locked = true, .label = kAnswer1,
+     .quantity = "question 1 answer"},
+    {.name = "ap7d", .box = {480, 1920, kInputW, kFieldH}, .label = kQuestion2,
+     .quantity = "question 2 value"},
+    {.name = "ap7e", .box = {1800, 1920, kInputW, kFieldH}, .label = kIs,
+     .quantity = "question 2 percent"},
+    {.name = "ap7f", .box = {1200, 2400, kAnswerW, kFieldH}, .locked = true, .label = kAnswer2,
+     .quantity = "question 2 answer"},
+    {.name = "ap7g", .box = {480, 3120, kInputW, kFieldH}, .label = kQuestion3,
+     .quantity = "question 3 value"},
+    {.name = "ap7h", .box = {2880, 3120, kInputW, kFieldH}, .label = kIsWhatPercentOf,
+     .quantity = "question 3 number"},
+    {.name = "ap7i", .box = {1200, 3600, kAnswerW, kFieldH}, .locked = true, .label = kAnswer3,
+     .quantity = "question 3 answer percent"},
 };
 
 constexpr Label kLabels[] = {
-    {.control = "title", .caption = "Percentage Problems", .box = {120, 0, 3000, 255}, .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
+    {.control = "z1(138)", .caption = "Percentage Problems", .box = {1320, 0, 2295, kLabelH},
+     .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
+    {.control = "z1(142)",
+     .caption = "Enter first two values in each case to get last value.",
+     .box = {240, 240, 4215, kLabelH}, .rgb = kInstructionYellow},
+    {.control = "z1(143)", .caption = "1) What is", .box = {240, 720, 975, kLabelH}},
+    {.control = "z1(144)", .caption = "% of", .box = {2280, 720, 615, kLabelH}},
+    {.control = "z1(145)", .caption = "?", .box = {3840, 720, 255, kLabelH}},
+    {.control = "z1(146)", .caption = "Ans.", .box = {3000, 1200, 495, kLabelH}},
+    {.control = "z1(147)", .caption = "2)", .box = {240, 1920, 255, kLabelH}},
+    {.control = "z1(148)", .caption = "is", .box = {1560, 1920, 135, kLabelH}},
+    {.control = "z1(149)", .caption = " % of what   ?", .box = {2880, 1920, 1215, kLabelH}},
+    {.control = "z1(151)", .caption = "Ans.", .box = {3000, 2400, 375, kLabelH}},
+    {.control = "z1(152)", .caption = "3)", .box = {240, 3120, 255, kLabelH}},
+    {.control = "z1(153)", .caption = " is  what  % of", .box = {1560, 3120, 1335, kLabelH}},
+    {.control = "z1(154)", .caption = "?", .box = {3960, 3120, 255, kLabelH}},
+    {.control = "z1(155)", .caption = "%   Ans.", .box = {2880, 3600, 855, kLabelH}},
 };
+
+constexpr Line kLines[] = {
+    {.control = "l9(157)", .x1 = 120, .y1 = 1680, .x2 = 4440, .y2 = 1680},
+    {.control = "l9(158)", .x1 = 120, .y1 = 2880, .x2 = 4440, .y2 = 2880},
+};
+
+constexpr Shape kShapes[] = {
+    {.control = "c4(0)", .kind = ShapeKind::Rectangle, .box = {120, 600, 4335, 3495}},
+};
+
+// The same computation for every field: each question is its own guarded
+// statement, so a blank or bad question never stops the others.
+void enter(Run& r, int /*field*/) {
+    // What is p % of n?
+    if (r.filled(kP1) && r.filled(kN1)) r.put7(kPart, r.num(kP1) * 0.01 * r.num(kN1));
+    // v is p % of what?
+    if (r.filled(kV2) && r.filled(kP2)) r.put7(kWhole, r.num(kV2) / r.num(kP2) * 100.0);
+    // v is what % of n?
+    if (r.filled(kV3) && r.filled(kN3)) r.put7(kRate, r.num(kV3) / r.num(kN3) * 100.0);
+}
 
 }  // namespace
 
@@ -34,6 +110,9 @@ const Panel percentage_panel = {
     .window_height = 5125,
     .fields = kFields,
     .labels = kLabels,
+    .lines = kLines,
+    .shapes = kShapes,
+    .enter = enter,
 };
 
 }  // namespace zentory::panels

@@ -1,30 +1,144 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Panel Picture6: not built yet; its fields exist so that their texts are kept.
+// Panel Picture6: three proportions between workers, works and time, each a
+// sentence whose blanks are both inputs and results. Enter runs only the case
+// the field belongs to; its steps run in order, each reading the texts left by
+// the steps before it, so a freshly written result feeds the next step.
 #include "panels/arithmetic/arithmetic.h"
 
 namespace zentory::panels {
 namespace {
 
+using eval::Run;
+
+// Indices into kFields, in Tab order; the letter is the blank's name in the
+// sentences.
+enum Fld : int {
+    kG, kH, kI, kJ,          // case 1: g workers do h works, i workers do j works
+    kK, kL, kM, kN,          // case 2: k workers take l time, m workers take n time
+    kA, kB, kC, kD, kE, kF,  // case 3: a workers do b works in c time, d do e in f
+};
+
+// Indices into kLabels.
+enum Lbl : int {
+    kTitle,
+    kInstruction,
+    kIf1, kCanDo1, kWorks1, kThen1, kCanDo1b, kWorks1b,
+    kIf2, kWorkIn2, kTime2, kThen2, kWorkIn2b, kTime2b,
+    kIf3, kCanDo3, kWorksIn3, kTime3, kThen3, kCanDo3b, kWorksIn3b, kTime3b,
+};
+
+constexpr int kFieldW = 1575;
+constexpr int kFieldH12 = 375;  // cases 1 and 2
+constexpr int kFieldH3 = 360;   // case 3
+constexpr int kLabelH = 255;
+
 constexpr Field kFields[] = {
-    {.name = "ap9g"},
-    {.name = "ap9h"},
-    {.name = "ap9i"},
-    {.name = "ap9j"},
-    {.name = "ap9k"},
-    {.name = "ap9l"},
-    {.name = "ap9m"},
-    {.name = "ap9n"},
-    {.name = "ap9a"},
-    {.name = "ap9b"},
-    {.name = "ap9c"},
-    {.name = "ap9d"},
-    {.name = "ap9e"},
-    {.name = "ap9f"},
+    {.name = "ap9g", .box = {720, 1320, kFieldW, kFieldH12}, .label = kIf1,
+     .quantity = "case 1 workers g"},
+    {.name = "ap9h", .box = {3840, 1320, kFieldW, kFieldH12}, .label = kCanDo1,
+     .quantity = "case 1 works h"},
+    {.name = "ap9i", .box = {720, 1680, kFieldW, kFieldH12}, .label = kThen1,
+     .quantity = "case 1 workers i"},
+    {.name = "ap9j", .box = {3840, 1680, kFieldW, kFieldH12}, .label = kCanDo1b,
+     .quantity = "case 1 works j"},
+    {.name = "ap9k", .box = {720, 2280, kFieldW, kFieldH12}, .label = kIf2,
+     .quantity = "case 2 workers k"},
+    {.name = "ap9l", .box = {3840, 2280, kFieldW, kFieldH12}, .label = kWorkIn2,
+     .quantity = "case 2 time l"},
+    {.name = "ap9m", .box = {720, 2640, kFieldW, kFieldH12}, .label = kThen2,
+     .quantity = "case 2 workers m"},
+    {.name = "ap9n", .box = {3840, 2640, kFieldW, kFieldH12}, .label = kWorkIn2b,
+     .quantity = "case 2 time n"},
+    {.name = "ap9a", .box = {720, 3240, kFieldW, kFieldH3}, .label = kIf3,
+     .quantity = "case 3 workers a"},
+    {.name = "ap9b", .box = {3840, 3240, kFieldW, kFieldH3}, .label = kCanDo3,
+     .quantity = "case 3 works b"},
+    {.name = "ap9c", .box = {2280, 3600, kFieldW, kFieldH3}, .label = kWorksIn3,
+     .quantity = "case 3 time c"},
+    {.name = "ap9d", .box = {720, 4080, kFieldW, kFieldH3}, .label = kThen3,
+     .quantity = "case 3 workers d"},
+    {.name = "ap9e", .box = {3840, 4080, kFieldW, kFieldH3}, .label = kCanDo3b,
+     .quantity = "case 3 works e"},
+    {.name = "ap9f", .box = {2280, 4440, kFieldW, kFieldH3}, .label = kWorksIn3b,
+     .quantity = "case 3 time f"},
 };
 
 constexpr Label kLabels[] = {
-    {.control = "title", .caption = "Proportionality Problems", .box = {120, 0, 3000, 255}, .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
+    {.control = "z1(181)", .caption = "Proportionality Problems",
+     .box = {1920, 0, 2775, kLabelH}, .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
+    {.control = "z1(75)",
+     .caption = "In the first and second case enter the first two values and one more to get "
+                "the unknown value while in the third case enter the first three values and "
+                "then two more to get the unknown value.",
+     .box = {120, 360, 6015, 735}, .rgb = kInstructionYellow},
+    // Case 1.
+    {.control = "z1(169)", .caption = "If", .box = {360, 1320, 255, kLabelH}},
+    {.control = "z1(170)", .caption = "workers can do", .box = {2400, 1320, 1455, kLabelH}},
+    {.control = "z1(172)", .caption = "works.", .box = {5520, 1320, 615, kLabelH}},
+    {.control = "z1(173)", .caption = "Then", .box = {240, 1680, 495, kLabelH}},
+    {.control = "z1(92)", .caption = "workers can do", .box = {2400, 1680, 1455, kLabelH}},
+    {.control = "z1(93)", .caption = "works.", .box = {5520, 1680, 615, kLabelH}},
+    // Case 2.
+    {.control = "z1(177)", .caption = "If", .box = {360, 2280, 255, kLabelH}},
+    {.control = "z1(178)", .caption = "workers work in", .box = {2400, 2280, 1455, kLabelH}},
+    {.control = "z1(179)", .caption = "time.", .box = {5520, 2280, 495, kLabelH}},
+    {.control = "z1(180)", .caption = "Then", .box = {240, 2640, 495, kLabelH}},
+    {.control = "z1(156)", .caption = "workers work in", .box = {2400, 2640, 1455, kLabelH}},
+    {.control = "z1(157)", .caption = "time.", .box = {5520, 2640, 495, kLabelH}},
+    // Case 3.
+    {.control = "z1(185)", .caption = "If", .box = {480, 3240, 255, kLabelH}},
+    {.control = "z1(186)", .caption = "workers can do", .box = {2400, 3240, 1455, kLabelH}},
+    {.control = "z1(187)", .caption = "works in", .box = {1440, 3600, 855, kLabelH}},
+    {.control = "z1(188)", .caption = "time.", .box = {3960, 3600, 495, kLabelH}},
+    {.control = "z1(189)", .caption = "Then", .box = {240, 4080, 495, kLabelH}},
+    {.control = "z1(158)", .caption = "workers can do", .box = {2400, 4080, 1455, kLabelH}},
+    {.control = "z1(159)", .caption = "works in", .box = {1440, 4440, 855, kLabelH}},
+    {.control = "z1(160)", .caption = "time.", .box = {3960, 4440, 495, kLabelH}},
 };
+
+constexpr Line kLines[] = {
+    {.control = "l9(196)", .x1 = 6120, .y1 = 2160, .x2 = 120, .y2 = 2160},
+    {.control = "l9(195)", .x1 = 6120, .y1 = 3120, .x2 = 120, .y2 = 3120},
+};
+
+constexpr Shape kShapes[] = {
+    {.control = "c4(1)", .kind = ShapeKind::Rectangle, .box = {120, 1200, 6015, 3735}},
+};
+
+// Every step is its own guarded statement and reads its fields afresh, so a
+// result written by one step reaches the next as its rounded text.
+void workers_and_works(Run& r) {
+    if (r.filled(kG) && r.filled(kJ) && r.filled(kH))
+        r.put7(kI, r.num(kG) * r.num(kJ) / r.num(kH));
+    if (r.filled(kG) && r.filled(kI) && r.filled(kH))
+        r.put7(kJ, r.num(kI) * r.num(kH) / r.num(kG));
+}
+
+void workers_and_time(Run& r) {
+    if (r.filled(kK) && r.filled(kL) && r.filled(kN))
+        r.put7(kM, r.num(kK) * r.num(kL) / r.num(kN));
+    if (r.filled(kK) && r.filled(kL) && r.filled(kM))
+        r.put7(kN, r.num(kK) * r.num(kL) / r.num(kM));
+}
+
+void workers_works_and_time(Run& r) {
+    const bool known = r.filled(kA) && r.filled(kB) && r.filled(kC);
+    if (known && r.filled(kD) && r.filled(kE))
+        r.put7(kF, r.num(kA) * r.num(kE) * r.num(kC) / r.num(kB) / r.num(kD));
+    if (known && r.filled(kD) && r.filled(kF))
+        r.put7(kE, r.num(kF) * r.num(kB) * r.num(kD) / r.num(kA) / r.num(kC));
+    if (known && r.filled(kE) && r.filled(kF))
+        r.put7(kD, r.num(kA) * r.num(kC) * r.num(kE) / r.num(kB) / r.num(kF));
+}
+
+void enter(Run& r, int field) {
+    if (field <= kJ)
+        workers_and_works(r);
+    else if (field <= kN)
+        workers_and_time(r);
+    else
+        workers_works_and_time(r);
+}
 
 }  // namespace
 
@@ -39,6 +153,9 @@ const Panel proportion_panel = {
     .window_height = 5965,
     .fields = kFields,
     .labels = kLabels,
+    .lines = kLines,
+    .shapes = kShapes,
+    .enter = enter,
 };
 
 }  // namespace zentory::panels
