@@ -1,28 +1,124 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Panel Picture16: not built yet; its fields exist so that their texts are kept.
+// Panel Picture16, "Linear Physics": twelve quantities of uniformly accelerated
+// straight-line motion. Every field is both input and result; one Enter runs the
+// chain of steps below once, so values found late reach early steps on the next
+// Enter.
+#include <initializer_list>
+
 #include "panels/physics/physics.h"
 
 namespace zentory::panels {
 namespace {
 
+using eval::Run;
+using eval::Value;
+
+// Indices into kFields, in Tab order.
+enum Fld : int { q1vi, q1vf, q1a, q1t, q1d, q1av, q1f, q1m, q1mt, q1w, q1p, q1k };
+
 constexpr Field kFields[] = {
-    {.name = "q1vi"},
-    {.name = "q1vf"},
-    {.name = "q1a"},
-    {.name = "q1t"},
-    {.name = "q1d"},
-    {.name = "q1av"},
-    {.name = "q1f"},
-    {.name = "q1m"},
-    {.name = "q1mt"},
-    {.name = "q1w"},
-    {.name = "q1p"},
-    {.name = "q1k"},
+    {.name = "q1vi", .box = {1800, 360, 1575, 360}, .label = 2},
+    {.name = "q1vf", .box = {1800, 720, 1575, 360}, .label = 3},
+    {.name = "q1a", .box = {1800, 1080, 1575, 360}, .label = 4},
+    {.name = "q1t", .box = {1800, 1440, 1575, 360}, .label = 5},
+    {.name = "q1d", .box = {1800, 1800, 1575, 360}, .label = 6},
+    {.name = "q1av", .box = {1800, 2160, 1575, 360}, .label = 7},
+    {.name = "q1f", .box = {1800, 2520, 1575, 360}, .label = 8},
+    {.name = "q1m", .box = {1800, 2880, 1575, 360}, .label = 9},
+    {.name = "q1mt", .box = {1800, 3240, 1575, 360}, .label = 10},
+    {.name = "q1w", .box = {1800, 3600, 1575, 360}, .label = 11},
+    {.name = "q1p", .box = {1800, 3960, 1575, 360}, .label = 12},
+    {.name = "q1k", .box = {1800, 4320, 1575, 360}, .label = 13},
 };
 
 constexpr Label kLabels[] = {
-    {.control = "title", .caption = "Linear Physics", .box = {120, 0, 3000, 255}, .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
+    {.control = "z1(183)", .caption = "Linear Physics", .box = {1800, 0, 1575, 255},
+     .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
+    {.control = "z1(261)",
+     .caption = "Enter the known values and keep on pressing the enter key until all your "
+                "unknown values are known. If no result appears then it means that either the "
+                "data entered is insufficient for calculation or an error has occured.  It is "
+                "designed for all unit systems i.e M.K.S, C.G.S and F.P.S. ",
+     .box = {3600, 360, 1335, 4455},
+     .rgb = kInstructionYellow},
+    // Field names, in the order of kFields.
+    {.control = "z1(250)", .caption = "Initial Velocity", .box = {120, 360, 1335, 255}},
+    {.control = "z1(251)", .caption = "Final Velocity", .box = {120, 720, 1335, 255}},
+    {.control = "z1(252)", .caption = "Acceleration", .box = {120, 1080, 1335, 255}},
+    {.control = "z1(254)", .caption = "Time", .box = {120, 1440, 1335, 255}},
+    {.control = "z1(253)", .caption = "Displacement", .box = {120, 1800, 1335, 255}},
+    {.control = "z1(255)", .caption = "Average Velocity", .box = {120, 2160, 1695, 255}},
+    {.control = "z1(256)", .caption = "Force", .box = {120, 2520, 1335, 255}},
+    {.control = "z1(258)", .caption = "Mass", .box = {120, 2880, 1335, 255}},
+    {.control = "z1(259)", .caption = "Momentum", .box = {120, 3240, 1335, 255}},
+    {.control = "z1(257)", .caption = "Work done", .box = {120, 3600, 1335, 255}},
+    {.control = "z1(77)", .caption = "Power", .box = {120, 3960, 1455, 255}},
+    {.control = "z1(260)", .caption = "Kinetic Energy", .box = {120, 4320, 1455, 255}},
 };
+
+// The number parse of every field, taken when a step starts: a step sees what
+// the steps before it wrote, as rounded text.
+struct Motion {
+    Value vi, vf, a, t, d, av, f, m, mt, w, p, k;
+};
+
+Motion read(const Run& r) {
+    return {r.num(q1vi), r.num(q1vf), r.num(q1a), r.num(q1t), r.num(q1d), r.num(q1av),
+            r.num(q1f),  r.num(q1m),  r.num(q1mt), r.num(q1w), r.num(q1p), r.num(q1k)};
+}
+
+using Q = const Motion&;
+
+// One statement: when every guard field holds text, writes the formula into the
+// target in the 7-digit form. A failed formula leaves the target as it was.
+void step(Run& r, std::initializer_list<Fld> guard, Fld target, Value (*formula)(Q)) {
+    for (const Fld f : guard)
+        if (r.empty(f)) return;
+    r.put7(target, formula(read(r)));
+}
+
+// The chain in its fixed order. Steps 4 and 17 are two statements each under one
+// guard; their first statement never writes a guard field, so repeating the
+// guard for the second gives the same answer.
+void compute(Run& r, int /*field*/) {
+    // 1 to 10: velocities, acceleration, displacement and time.
+    step(r, {q1a, q1vf, q1d}, q1vi, [](Q q) { return pow(pow(q.vf, 2) - 2 * q.a * q.d, 0.5); });
+    step(r, {q1vf, q1a, q1t}, q1vi, [](Q q) { return q.vf - q.a * q.t; });
+    step(r, {q1a, q1vi, q1d}, q1vf, [](Q q) { return pow(2 * q.a * q.d + pow(q.vi, 2), 0.5); });
+    // 4: two statements.
+    step(r, {q1vi, q1a, q1t}, q1vf, [](Q q) { return q.vi + q.a * q.t; });
+    step(r, {q1vi, q1a, q1t}, q1d, [](Q q) { return q.vi * q.t - q.a * pow(q.t, 2) * (-0.5); });
+    step(r, {q1d, q1t, q1vi}, q1a, [](Q q) { return (2 * q.d - 2 * q.vi * q.t) / pow(q.t, 2); });
+    step(r, {q1vf, q1vi, q1t}, q1a, [](Q q) { return (q.vf - q.vi) / q.t; });
+    step(r, {q1vf, q1vi, q1a}, q1d, [](Q q) { return (pow(q.vf, 2) - pow(q.vi, 2)) / 2 / q.a; });
+    step(r, {q1vf, q1vi, q1a}, q1t, [](Q q) { return (q.vf - q.vi) / q.a; });
+    step(r, {q1d, q1t, q1a}, q1vi, [](Q q) { return (q.d - q.a * pow(q.t, 2) * 0.5) / q.t; });
+    step(r, {q1vf, q1vi, q1d}, q1a, [](Q q) { return (pow(q.vf, 2) - pow(q.vi, 2)) / 2 / q.d; });
+    // 11 to 16: average velocity.
+    step(r, {q1vi, q1vf}, q1av, [](Q q) { return (q.vi + q.vf) / 2; });
+    step(r, {q1av, q1vi}, q1vf, [](Q q) { return 2 * q.av - q.vi; });
+    step(r, {q1av, q1vf}, q1vi, [](Q q) { return 2 * q.av - q.vf; });
+    step(r, {q1d, q1t}, q1av, [](Q q) { return q.d / q.t; });
+    step(r, {q1av, q1d}, q1t, [](Q q) { return q.d / q.av; });
+    step(r, {q1av, q1t}, q1d, [](Q q) { return q.av * q.t; });
+    // 17 to 27: momentum, energy, force, work and mass; 17 is two statements.
+    step(r, {q1m, q1av}, q1mt, [](Q q) { return q.m * q.av; });
+    step(r, {q1m, q1av}, q1k, [](Q q) { return 0.5 * q.m * pow(q.av, 2); });
+    step(r, {q1m, q1a}, q1f, [](Q q) { return q.m * q.a; });
+    step(r, {q1f, q1d}, q1w, [](Q q) { return q.f * q.d; });
+    step(r, {q1mt, q1av}, q1m, [](Q q) { return q.mt / q.av; });
+    step(r, {q1mt, q1m}, q1av, [](Q q) { return q.mt / q.m; });
+    step(r, {q1f, q1a}, q1m, [](Q q) { return q.f / q.a; });
+    step(r, {q1f, q1m}, q1a, [](Q q) { return q.f / q.m; });
+    step(r, {q1w, q1f}, q1d, [](Q q) { return q.w / q.f; });
+    step(r, {q1w, q1d}, q1f, [](Q q) { return q.w / q.d; });
+    step(r, {q1k, q1av}, q1m, [](Q q) { return 2 * q.k / pow(q.av, 2); });
+    step(r, {q1k, q1m}, q1av, [](Q q) { return pow(2 * q.k / q.m, 0.5); });
+    // 28 to 30: power.
+    step(r, {q1w, q1t}, q1p, [](Q q) { return q.w / q.t; });
+    step(r, {q1p, q1t}, q1w, [](Q q) { return q.p * q.t; });
+    step(r, {q1p, q1w}, q1t, [](Q q) { return q.w / q.p; });
+}
 
 }  // namespace
 
@@ -37,6 +133,7 @@ const Panel linear_motion_panel = {
     .window_height = 5745,
     .fields = kFields,
     .labels = kLabels,
+    .enter = compute,
 };
 
 }  // namespace zentory::panels

@@ -1,24 +1,114 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Panel Picture17: not built yet; its fields exist so that their texts are kept.
+// Panel Picture17, "Einstein's Relativity": mass, time and length at rest and
+// with motion, the velocity that relates them and the rest energy, in metre,
+// kilogram and second units. Every field is both input and result; one Enter
+// runs the chain of steps below once.
+#include <initializer_list>
+
 #include "panels/physics/physics.h"
 
 namespace zentory::panels {
 namespace {
 
+using eval::Run;
+using eval::Value;
+
+// Indices into kFields, in Tab order.
+enum Fld : int { q2mr, q2mm, q2tr, q2tm, q2lr, q2lm, q2v, q2e };
+
 constexpr Field kFields[] = {
-    {.name = "q2mr"},
-    {.name = "q2mm"},
-    {.name = "q2tr"},
-    {.name = "q2tm"},
-    {.name = "q2lr"},
-    {.name = "q2lm"},
-    {.name = "q2v"},
-    {.name = "q2e"},
+    {.name = "q2mr", .box = {1920, 2040, 2295, 360}, .label = 2},
+    {.name = "q2mm", .box = {1920, 2400, 2295, 360}, .label = 3},
+    {.name = "q2tr", .box = {1920, 2760, 2295, 360}, .label = 4},
+    {.name = "q2tm", .box = {1920, 3120, 2295, 360}, .label = 5},
+    {.name = "q2lr", .box = {1920, 3480, 2295, 360}, .label = 6},
+    {.name = "q2lm", .box = {1920, 3840, 2295, 360}, .label = 7},
+    {.name = "q2v", .box = {1920, 4200, 2295, 360}, .label = 8},
+    {.name = "q2e", .box = {1920, 4560, 2295, 360}, .label = 9},
 };
 
 constexpr Label kLabels[] = {
-    {.control = "title", .caption = "Einstein's Relativity", .box = {120, 0, 3000, 255}, .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
+    {.control = "z1(184)", .caption = "Einstein's Relativity", .box = {1440, 0, 2175, 255},
+     .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
+    {.control = "z1(262)",
+     .caption = "Enter the known values and keep on pressing the enter key until all your "
+                "unknown values are known. If no results appear then it means that either the "
+                "data entered is insufficient for calculations or an error has occured.  It is "
+                "only designed for M.K.S system. Here the speed of light through vacuum is "
+                "299792458  m/sec.",
+     .box = {120, 360, 4695, 1575},
+     .rgb = kInstructionYellow},
+    // Field names, in the order of kFields.
+    {.control = "z1(263)", .caption = "Mass at rest", .box = {120, 2040, 1695, 255}},
+    {.control = "z1(264)", .caption = "Mass with motion", .box = {120, 2400, 1695, 255}},
+    {.control = "z1(265)", .caption = "Time at rest", .box = {120, 2760, 1695, 255}},
+    {.control = "z1(266)", .caption = "Time with motion", .box = {120, 3120, 1695, 255}},
+    {.control = "z1(267)", .caption = "Length at rest", .box = {120, 3480, 1695, 255}},
+    {.control = "z1(268)", .caption = "Length with motion", .box = {120, 3840, 1815, 255}},
+    {.control = "z1(269)", .caption = "Velocity of body", .box = {120, 4200, 1695, 255}},
+    {.control = "z1(270)", .caption = "Energy at rest", .box = {120, 4560, 1695, 255}},
+    // Units, right of the fields.
+    {.control = "z1(271)", .caption = "Kg", .box = {4320, 2040, 615, 255}},
+    {.control = "z1(272)", .caption = "Kg", .box = {4320, 2400, 615, 255}},
+    {.control = "z1(273)", .caption = "sec", .box = {4320, 2760, 495, 255}},
+    {.control = "z1(274)", .caption = "sec", .box = {4320, 3120, 495, 255}},
+    {.control = "z1(275)", .caption = "m", .box = {4320, 3480, 615, 255}},
+    {.control = "z1(276)", .caption = "m", .box = {4320, 3840, 615, 255}},
+    {.control = "z1(277)", .caption = "m / s", .box = {4320, 4200, 615, 255}},
+    {.control = "z1(278)", .caption = "J", .box = {4320, 4560, 615, 255}},
 };
+
+// The speed of light through vacuum, m/s.
+constexpr double kC = 299792458;
+
+// x^2, as a power in double precision.
+Value sq(Value x) { return pow(x, 2); }
+
+// The factor (1 - v^2 / c^2)^0.5; it fails for a speed beyond c.
+Value root_factor(Value v) { return pow(1 - sq(v) / sq(kC), 0.5); }
+
+// The number parse of every field, taken when a step starts: a step sees what
+// the steps before it wrote, as rounded text.
+struct Bodies {
+    Value mr, mm, tr, tm, lr, lm, v, e;
+};
+
+Bodies read(const Run& r) {
+    return {r.num(q2mr), r.num(q2mm), r.num(q2tr), r.num(q2tm),
+            r.num(q2lr), r.num(q2lm), r.num(q2v),  r.num(q2e)};
+}
+
+using Q = const Bodies&;
+
+// One statement: when every guard field holds text, writes the formula into the
+// target in the 15-digit form. A failed formula leaves the target as it was.
+void step(Run& r, std::initializer_list<Fld> guard, Fld target, Value (*formula)(Q)) {
+    for (const Fld f : guard)
+        if (r.empty(f)) return;
+    r.put15(target, formula(read(r)));
+}
+
+// The chain in its fixed order: mass (1 to 3), rest energy (4, 5), time (6 to 8),
+// length (9 to 11). A velocity found from one pair feeds the later pairs.
+void compute(Run& r, int /*field*/) {
+    step(r, {q2mm, q2v}, q2mr, [](Q q) { return q.mm * root_factor(q.v); });
+    step(r, {q2mr, q2v}, q2mm, [](Q q) { return q.mr / root_factor(q.v); });
+    step(r, {q2mm, q2mr}, q2v, [](Q q) {
+        return pow((sq(q.mm) * sq(kC) - sq(q.mr) * sq(kC)) / sq(q.mm), 0.5);
+    });
+    step(r, {q2mr}, q2e, [](Q q) { return q.mr * sq(kC); });
+    step(r, {q2e}, q2mr, [](Q q) { return q.e / sq(kC); });
+    step(r, {q2tm, q2v}, q2tr, [](Q q) { return q.tm * root_factor(q.v); });
+    step(r, {q2tr, q2v}, q2tm, [](Q q) { return q.tr / root_factor(q.v); });
+    step(r, {q2tm, q2tr}, q2v, [](Q q) {
+        return pow((sq(q.tm) * sq(kC) - sq(q.tr) * sq(kC)) / sq(q.tm), 0.5);
+    });
+    step(r, {q2lm, q2v}, q2lr, [](Q q) { return q.lm / root_factor(q.v); });
+    step(r, {q2lr, q2v}, q2lm, [](Q q) { return q.lr * root_factor(q.v); });
+    step(r, {q2lm, q2lr}, q2v, [](Q q) {
+        return pow((sq(q.lr) * sq(kC) - sq(q.lm) * sq(kC)) / sq(q.lr), 0.5);
+    });
+}
 
 }  // namespace
 
@@ -33,6 +123,7 @@ const Panel relativity_panel = {
     .window_height = 5985,
     .fields = kFields,
     .labels = kLabels,
+    .enter = compute,
 };
 
 }  // namespace zentory::panels
