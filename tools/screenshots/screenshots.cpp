@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Saves a picture of the window showing each panel, for looking at the layout:
+//   xvfb-run -a zentory-screenshots OUTPUT_DIR [FIELD=TEXT ... --enter FIELD ...]
+// Field texts and Enter presses are applied first, through the real widgets.
+#include <cstdio>
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
+
+#include "panels/registry.h"
+#include "shell/fonts.h"
+#include "shell/main_window.h"
+#include "shell/panel_view.h"
+#include "shell/regional.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments().mid(1);
+    if (args.isEmpty()) {
+        std::fputs("usage: zentory-screenshots OUTPUT_DIR [FIELD=TEXT | --enter FIELD]...\n", stderr);
+        return 2;
+    }
+    zentory::shell::install_font_substitutions();
+    zentory::shell::MainWindow window(zentory::number_format());
+    window.show();
+    QApplication::processEvents();
+
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--enter") && i + 1 < args.size()) {
+            auto* edit = window.findChild<QLineEdit*>(args[++i]);
+            if (!edit) continue;
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QApplication::sendEvent(edit, &press);
+        } else if (const auto eq = args[i].indexOf('='); eq > 0) {
+            if (auto* edit = window.findChild<QLineEdit*>(args[i].left(eq)))
+                edit->setText(args[i].mid(eq + 1));
+        }
+    }
+
+    const QDir out(args[0]);
+    QDir().mkpath(out.path());
+    const auto shoot = [&](const QString& name) {
+        QApplication::processEvents();
+        window.grab().save(out.filePath(name + QStringLiteral(".png")));
+    };
+    shoot(QStringLiteral("Picture22"));
+    for (const zentory::panels::Panel* panel : zentory::panels::all_panels()) {
+        if (panel == &zentory::panels::about_panel()) continue;
+        window.show_panel(*panel);
+        shoot(QString::fromUtf8(panel->name.data(), static_cast<qsizetype>(panel->name.size())));
+    }
+    return 0;
+}
