@@ -11,6 +11,11 @@
 
 namespace zentory::shell {
 
+namespace {
+// Captions wrap inside their box and are never cut off at its edge.
+constexpr int kCaptionFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip;
+}  // namespace
+
 PanelView::PanelView(const panels::Panel& panel, const eval::NumberFormat& fmt, QWidget* parent)
     : QWidget(parent), m_panel(panel), m_format(fmt) {
     setObjectName(QString::fromUtf8(panel.name.data(), static_cast<qsizetype>(panel.name.size())));
@@ -94,10 +99,14 @@ void PanelView::paintEvent(QPaintEvent* /*event*/) {
         const panels::Font& font = label.has_font ? label.font : m_panel.font;
         p.setFont(label.has_font ? qfont(font) : this->font());
         p.setPen(QColor::fromRgb(label.rgb));
-        // Captions wrap inside their box and are never cut off.
-        p.drawText(px(label.box), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip,
-                   display_text(label.caption, font));
+        p.drawText(px(label.box), kCaptionFlags, display_text(label.caption, font));
     }
+}
+
+QRect PanelView::caption_bounds(const panels::Label& label) const {
+    const panels::Font& font = label.has_font ? label.font : m_panel.font;
+    const QFontMetrics metrics(label.has_font ? qfont(font) : this->font());
+    return metrics.boundingRect(px(label.box), kCaptionFlags, display_text(label.caption, font));
 }
 
 }  // namespace zentory::shell

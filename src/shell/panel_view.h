@@ -27,6 +27,8 @@ public:
     FieldEdit* first_field() const { return m_fields.empty() ? nullptr : m_fields.front(); }
     // Empties every field, raising no key event.
     void clear_fields();
+    // Where a caption's text lands once wrapped in its box, in pixels.
+    QRect caption_bounds(const panels::Label& label) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

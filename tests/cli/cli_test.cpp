@@ -1,2 +1,95 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/cli_driver.h"
+
 #include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace zentory::cli {
+namespace {
+
+struct Result {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+Result run_cli(std::vector<std::string> args, const eval::NumberFormat& fmt = {".", ","}) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = run(args, fmt, out, err);
+    return {code, out.str(), err.str()};
+}
+
+TEST(Cli, SetsEntersAndPrintsTheNamedPanelInTabOrder) {
+    const Result r = run_cli({"con5C=100", "--enter", "con5C"});
+    EXPECT_EQ(r.code, kOk);
+    EXPECT_EQ(r.out,
+              "con5C=100\ncon5F=212\ncon5Ke=373\ncon6s=\ncon6m=\ncon6h=\ncon6d=\ncon6y=\n");
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(Cli, PrintsPanelsInTheOrderFirstNamed) {
+    const Result r = run_cli({"ap1a=1", "con6s=60", "--enter", "con6s", "ap1b=-3"});
+    ASSERT_EQ(r.code, kOk);
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "ap1a=1");
+    EXPECT_NE(r.out.find("ap1x2=\ncon5C="), std::string::npos);
+    EXPECT_NE(r.out.find("con6m=1\n"), std::string::npos);
+}
+
+TEST(Cli, KeepsTextsVerbatimIncludingBlanksAndEmpty) {
+    const Result r = run_cli({"ap3a=  3 ", "ap3b=", "ap3c=a=b"});
+    ASSERT_EQ(r.code, kOk);
+    EXPECT_NE(r.out.find("ap3a=  3 \nap3b=\nap3c=a=b\n"), std::string::npos);
+}
+
+TEST(Cli, FollowsTheRegionalNumberFormat) {
+    const Result r = run_cli({"con5C=0,5", "--enter", "con5C"}, {",", "."});
+    ASSERT_EQ(r.code, kOk);
+    EXPECT_NE(r.out.find("con5F=32,9\ncon5Ke=273,5\n"), std::string::npos);
+}
+
+TEST(Cli, ResetEmptiesEveryField) {
+    const Result r = run_cli({"con5C=100", "--enter", "con5C", "Con1M=1", "--reset", "--all"});
+    ASSERT_EQ(r.code, kOk);
+    std::istringstream lines(r.out);
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count)
+        EXPECT_EQ(line.back(), '=') << line;
+    EXPECT_EQ(count, 149);
+}
+
+TEST(Cli, ListsPanelsWithFieldsAndCaptions) {
+    const Result r = run_cli({"--list"});
+    ASSERT_EQ(r.code, kOk);
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "Length Conversions (Picture2)");
+    EXPECT_NE(r.out.find("  con5C \"Celsius\"\n"), std::string::npos);
+    EXPECT_NE(r.out.find("Einstein's Relativity (Picture17)"), std::string::npos);
+}
+
+TEST(Cli, HelpPrintsUsage) {
+    const Result r = run_cli({"--help"});
+    EXPECT_EQ(r.code, kOk);
+    EXPECT_EQ(r.out.rfind("Usage: zentory-cli", 0), 0u);
+}
+
+TEST(Cli, RejectsBadArgumentsWithOneLineAndNoOutput) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"nosuch=1"},          {"--enter", "nosuch"}, {"--enter"},         {"con5C"},
+        {"=5"},                {"--bogus"},           {"con5C=1\n2"},      {"con5C=1\r"},
+        {"CON5C=1"},           {"con5C=1", "--enter", "con5C", "x=1"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.front());
+        const Result r = run_cli(args);
+        EXPECT_EQ(r.code, kUsageError);
+        EXPECT_EQ(r.out, "");
+        ASSERT_FALSE(r.err.empty());
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1);
+    }
+}
+
+}  // namespace
+}  // namespace zentory::cli

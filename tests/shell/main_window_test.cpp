@@ -163,3 +163,21 @@ TEST_F(MainWindowTest, EveryFieldHasACleanAccessibleName) {
 
 }  // namespace
 }  // namespace zentory::shell
+
+namespace zentory::shell {
+namespace {
+
+TEST_F(MainWindowTest, EveryCaptionShowsWholeInsideItsPanel) {
+    for (PanelView* view : window->findChildren<PanelView*>()) {
+        for (const panels::Label& label : view->panel().labels) {
+            const QRect text = view->caption_bounds(label);
+            EXPECT_TRUE(view->rect().contains(text))
+                << view->objectName().toStdString() << " " << label.control << " \""
+                << label.caption << "\" " << text.right() << "," << text.bottom() << " in "
+                << view->width() << "x" << view->height();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zentory::shell

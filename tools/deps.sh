@@ -1,0 +1,33 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the Debian packages a command needs, when any is missing.
+# Sourced by ./run and ./test: ensure_packages PACKAGE...
+ensure_packages() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing Debian packages: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if ! command -v sudo >/dev/null; then
+            echo "error: these packages are missing and sudo is not available: ${missing[*]}" >&2
+            return 1
+        fi
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+}
+
+# What building and running the program needs.
+ZENTORY_RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins
+                      fonts-liberation2 fonts-comic-neue fonts-dejavu-core)
+# What the test suite needs on top: GoogleTest, clang for the sanitizer and
+# fuzz builds, the desktop-file and metainfo validators, and dpkg-dev for the
+# package's library dependencies.
+ZENTORY_TEST_PACKAGES=("${ZENTORY_RUN_PACKAGES[@]}" libgtest-dev libgmock-dev clang
+                       libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file)
