@@ -30,4 +30,4 @@ ZENTORY_RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins
 # fuzz builds, the desktop-file and metainfo validators, and dpkg-dev for the
 # package's library dependencies.
 ZENTORY_TEST_PACKAGES=("${ZENTORY_RUN_PACKAGES[@]}" libgtest-dev libgmock-dev clang
-                       libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file)
+                       libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file xvfb xauth)

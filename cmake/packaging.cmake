@@ -1,0 +1,34 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Desktop integration files and the Debian package (cpack -G DEB).
+
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/org.zentory.Zentory.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/org.zentory.Zentory.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size 16 32 48 64 128 256)
+    install(FILES ${CMAKE_SOURCE_DIR}/assets/icons/hicolor/${size}x${size}/apps/org.zentory.Zentory.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES ${CMAKE_SOURCE_DIR}/assets/icons/zentory.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME org.zentory.Zentory.svg)
+if(EXISTS ${CMAKE_SOURCE_DIR}/assets/Readme.html)
+    install(FILES ${CMAKE_SOURCE_DIR}/assets/Readme.html
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/zentory)
+endif()
+
+set(CPACK_PACKAGE_NAME zentory)
+set(CPACK_PACKAGE_VENDOR "Zentory Developers")
+set(CPACK_PACKAGE_CONTACT "Zentory Developers <dev@zentory.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window's typefaces are substituted by these metric-compatible fonts.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-comic-neue")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-calculator | kcalc | galculator")
+include(CPack)
