@@ -17,8 +17,11 @@ namespace {
 void startup_message_handler(QtMsgType type, const QMessageLogContext& /*context*/,
                              const QString& message) {
     if (type != QtFatalMsg) return;
-    std::fprintf(stderr, "zentory: cannot open a window: %s\n",
-                 qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
+    // Qt's own text suggests reinstalling; the usual cause is the display.
+    const QByteArray display = qgetenv("DISPLAY");
+    std::fprintf(stderr, "zentory: cannot open a window on display \"%s\" (%s)\n",
+                 display.constData(),
+                 qPrintable(message.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char('.'), 0, 0)));
     std::_Exit(1);
 }
 

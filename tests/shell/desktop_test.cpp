@@ -87,3 +87,31 @@ TEST(HowToUse, OpensTheDocumentBesideTheProgramThroughTheDesktop) {
 }  // namespace zentory::shell
 
 #include "desktop_test.moc"
+
+#include "shell/regional.h"
+
+namespace zentory::shell {
+namespace {
+
+TEST(HowToUse, ShowsNothingWhenTheDocumentIsMissing) {
+    if (!help_document_path().isEmpty()) GTEST_SKIP() << "a help document is installed";
+    RecordingHandler handler;
+    QDesktopServices::setUrlHandler("file", &handler, "open");
+    EXPECT_FALSE(open_help_document());
+    EXPECT_TRUE(handler.urls.isEmpty());
+    QDesktopServices::unsetUrlHandler("file");
+}
+
+TEST(Regional, SeparatorsComeFromTheLocale) {
+    const auto english = number_format(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(english.decimal, ".");
+    EXPECT_EQ(english.group, ",");
+    const auto german = number_format(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(german.decimal, ",");
+    EXPECT_EQ(german.group, ".");
+    const auto c = number_format(QLocale::c());
+    EXPECT_EQ(c.decimal, ".");
+}
+
+}  // namespace
+}  // namespace zentory::shell

@@ -181,3 +181,57 @@ TEST_F(MainWindowTest, EveryCaptionShowsWholeInsideItsPanel) {
 
 }  // namespace
 }  // namespace zentory::shell
+
+namespace zentory::shell {
+namespace {
+
+TEST_F(MainWindowTest, LockedFieldTakesNoTypingButRunsTheSolveOnEnter) {
+    choose("tr");
+    field("ap3a")->setText("3");
+    field("ap3b")->setText("4");
+    field("ap3c")->setText("5");
+    FieldEdit* area = field("ap3ar");
+    area->setFocus();
+    QTest::keyClicks(area, "99");
+    EXPECT_EQ(area->text(), "");
+    QTest::keyClick(area, Qt::Key_Return);
+    EXPECT_EQ(area->text(), "6");
+    EXPECT_EQ(field("ap3z")->text(), "90");
+}
+
+TEST_F(MainWindowTest, MenuItemsResizeInPlaceAndAboutReturnsToTheStart) {
+    window->move(300, 200);
+    const QPoint moved = window->pos();
+    choose("lc");
+    EXPECT_EQ(window->pos(), moved);
+    choose("mnuperiod");
+    EXPECT_EQ(window->pos(), moved);
+    choose("mnuab");
+    EXPECT_EQ(window->pos(), QPoint(px(600), px(0)));
+}
+
+TEST_F(MainWindowTest, PastedMegabyteChangesNothingOnEnter) {
+    choose("lc");
+    field("Con1M")->setText("1");
+    QTest::keyClick(field("Con1M"), Qt::Key_Return);
+    const QString huge(1 << 20, QLatin1Char('9'));
+    FieldEdit* inch = field("Con1I");
+    inch->setText(huge + "x");
+    QTest::keyClick(inch, Qt::Key_Return);
+    EXPECT_EQ(inch->text().size(), huge.size() + 1);  // kept whole
+    EXPECT_EQ(field("Con1M")->text(), "1");
+    EXPECT_EQ(field("con1Ce")->text(), "100");
+}
+
+TEST(RegionalWindow, DecimalCommaIsReadAndWritten) {
+    MainWindow window(eval::NumberFormat{",", "."});
+    window.show_panel(*panels::find_panel("Picture5"));
+    auto* celsius = window.findChild<FieldEdit*>("con5C");
+    celsius->setText("0,5");
+    QTest::keyClick(celsius, Qt::Key_Return);
+    EXPECT_EQ(window.findChild<FieldEdit*>("con5F")->text(), "32,9");
+    EXPECT_EQ(window.findChild<FieldEdit*>("con5Ke")->text(), "273,5");
+}
+
+}  // namespace
+}  // namespace zentory::shell
