@@ -54,10 +54,10 @@ TEST_P(AreaVolumeConversion, WritesTheListedTextsAndKeepsTheSource) {
     EXPECT_EQ(text(c.source), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Part2_3, AreaVolumeConversion, ::testing::ValuesIn(kAreaVolumeCases),
+INSTANTIATE_TEST_SUITE_P(Examples, AreaVolumeConversion, ::testing::ValuesIn(kAreaVolumeCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
-// Every cell of the volume table as the Part writes it: x × multiplier, then
+// Every cell of the volume table as written: x × multiplier, then
 // / divisor when there is one. Rows are sources, columns targets, in Tab order.
 TEST(VolumeTable, EveryCellIsTheListedExpression) {
     using panels::Ratio;

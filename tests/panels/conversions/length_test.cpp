@@ -54,7 +54,7 @@ TEST_P(LengthConversion, WritesTheListedTextsAndKeepsTheSource) {
     EXPECT_EQ(text(c.source), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Part2_1, LengthConversion, ::testing::ValuesIn(kLengthCases),
+INSTANTIATE_TEST_SUITE_P(Examples, LengthConversion, ::testing::ValuesIn(kLengthCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 class LengthPanel : public PanelTest {
@@ -151,7 +151,7 @@ TEST(LengthTable, ThreePairsUseASingleFactorAndTheirReversesTheRule) {
     EXPECT_EQ(t.ratio(at("Con1Kn"), at("Con1L")), (Ratio{1, 2.6052631578936}));
 }
 
-// ---- The four factor tables (Parts 2.1 to 2.3) ----
+// ---- The four factor tables ----
 
 struct TableCase {
     const char* name;
@@ -285,7 +285,7 @@ TEST(FactorConverter, WritesTheTargetsInTheListedOrderAndNeverTheSource) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Parts2_1To2_3, FactorTables, ::testing::ValuesIn(kTables),
+INSTANTIATE_TEST_SUITE_P(AllConverters, FactorTables, ::testing::ValuesIn(kTables),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // The fields in Tab order with the captions that name them.

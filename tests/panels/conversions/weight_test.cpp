@@ -45,7 +45,7 @@ TEST_P(WeightConversion, WritesTheListedTextsAndKeepsTheSource) {
     EXPECT_EQ(text(c.source), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Part2_2, WeightConversion, ::testing::ValuesIn(kWeightCases),
+INSTANTIATE_TEST_SUITE_P(Examples, WeightConversion, ::testing::ValuesIn(kWeightCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 class WeightPanel : public PanelTest {
