@@ -186,9 +186,12 @@ void MainWindow::show_panel(const panels::Panel& panel) {
             view->hide();
     }
     if (!target) return;
+    const bool switched = target->isHidden();
     target->show();
     size_for(panel.window_width, panel.window_height, panel);
-    // Let the user type at once.
+    // After a switch the user can type at once; choosing the panel already
+    // shown leaves the focus where it is.
+    if (!switched) return;
     if (FieldEdit* first = target->first_field())
         first->setFocus(Qt::OtherFocusReason);
     else

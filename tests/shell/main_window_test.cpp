@@ -235,3 +235,20 @@ TEST(RegionalWindow, DecimalCommaIsReadAndWritten) {
 
 }  // namespace
 }  // namespace zentory::shell
+
+namespace zentory::shell {
+namespace {
+
+TEST_F(MainWindowTest, ChoosingTheShownPanelAgainChangesNothing) {
+    choose("mc");
+    type("con6s", "5", Qt::Key_Tab);
+    QWidget* focus = QApplication::focusWidget();
+    const QSize size = window->size();
+    choose("mc");
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+    EXPECT_EQ(window->size(), size);
+    EXPECT_EQ(field("con6s")->text(), "5");
+}
+
+}  // namespace
+}  // namespace zentory::shell
