@@ -28,9 +28,12 @@ constexpr Field kFields[] = {
     {.name = "ap8b3", .box = {1440, 3840, 753, 360}, .quantity = "b3"},
     {.name = "ap8c3", .box = {2760, 3840, 753, 360}, .quantity = "c3"},
     {.name = "ap8c", .box = {4080, 3840, 753, 360}, .quantity = "c"},
-    {.name = "ap8x", .box = {1800, 4440, 1575, 360}, .locked = true, .label = kLabelX},
-    {.name = "ap8y", .box = {1800, 4800, 1575, 360}, .locked = true, .label = kLabelY},
-    {.name = "ap8z", .box = {1800, 5160, 1575, 360}, .locked = true, .label = kLabelZ},
+    {.name = "ap8x", .box = {1800, 4440, 1575, 360}, .locked = true, .label = kLabelX,
+     .quantity = "result x"},
+    {.name = "ap8y", .box = {1800, 4800, 1575, 360}, .locked = true, .label = kLabelY,
+     .quantity = "result y"},
+    {.name = "ap8z", .box = {1800, 5160, 1575, 360}, .locked = true, .label = kLabelZ,
+     .quantity = "result z"},
 };
 
 constexpr Label kLabels[] = {

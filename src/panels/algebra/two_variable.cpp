@@ -20,8 +20,10 @@ constexpr Field kFields[] = {
     {.name = "ap2a2", .box = {720, 3360, 753, 360}, .quantity = "a2"},
     {.name = "ap2b2", .box = {2040, 3360, 753, 360}, .quantity = "b2"},
     {.name = "ap2b", .box = {3360, 3360, 753, 360}, .quantity = "b"},
-    {.name = "ap2x", .box = {1680, 3960, 1575, 360}, .locked = true, .label = kLabelX},
-    {.name = "ap2y", .box = {1680, 4320, 1575, 360}, .locked = true, .label = kLabelY},
+    {.name = "ap2x", .box = {1680, 3960, 1575, 360}, .locked = true, .label = kLabelX,
+     .quantity = "result x"},
+    {.name = "ap2y", .box = {1680, 4320, 1575, 360}, .locked = true, .label = kLabelY,
+     .quantity = "result y"},
 };
 
 constexpr Label kLabels[] = {

@@ -137,7 +137,7 @@ TEST(ThreeVariablePanel, EveryFieldHasItsOwnNameAndOnlyResultsAreLocked) {
         EXPECT_EQ(field.locked, result) << field.name;
     }
     EXPECT_EQ(names, (std::set<std::string>{"a1", "b1", "c1", "a", "a2", "b2", "c2", "b", "a3",
-                                            "b3", "c3", "c", "x", "y", "z"}));
+                                            "b3", "c3", "c", "result x", "result y", "result z"}));
 }
 
 }  // namespace

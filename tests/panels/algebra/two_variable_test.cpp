@@ -104,7 +104,7 @@ TEST(TwoVariablePanel, EveryFieldHasItsOwnNameAndOnlyResultsAreLocked) {
         EXPECT_TRUE(names.insert(name).second) << name;
         EXPECT_EQ(field.locked, field.name == "ap2x" || field.name == "ap2y") << field.name;
     }
-    EXPECT_EQ(names, (std::set<std::string>{"a1", "b1", "a", "a2", "b2", "b", "x", "y"}));
+    EXPECT_EQ(names, (std::set<std::string>{"a1", "b1", "a", "a2", "b2", "b", "result x", "result y"}));
 }
 
 }  // namespace
