@@ -56,25 +56,26 @@ constexpr Label kLabels[] = {
     {.control = "z1(260)", .caption = "Kinetic Energy", .box = {120, 4320, 1455, 255}},
 };
 
-// The number parse of every field, taken when a step starts: a step sees what
-// the steps before it wrote, as rounded text.
-struct Motion {
-    Value vi, vf, a, t, d, av, f, m, mt, w, p, k;
+// Reads a field for a formula: its number parse at that moment, so a step sees
+// what the steps before it wrote, as rounded text. Only the fields a formula
+// uses are parsed.
+class Reader {
+public:
+    explicit Reader(const Run& r) : r_(r) {}
+    Value operator()(Fld f) const { return r_.num(f); }
+
+private:
+    const Run& r_;
 };
 
-Motion read(const Run& r) {
-    return {r.num(q1vi), r.num(q1vf), r.num(q1a), r.num(q1t), r.num(q1d), r.num(q1av),
-            r.num(q1f),  r.num(q1m),  r.num(q1mt), r.num(q1w), r.num(q1p), r.num(q1k)};
-}
-
-using Q = const Motion&;
+using Q = const Reader&;
 
 // One statement: when every guard field holds text, writes the formula into the
 // target in the 7-digit form. A failed formula leaves the target as it was.
 void step(Run& r, std::initializer_list<Fld> guard, Fld target, Value (*formula)(Q)) {
     for (const Fld f : guard)
         if (r.empty(f)) return;
-    r.put7(target, formula(read(r)));
+    r.put7(target, formula(Reader(r)));
 }
 
 // The chain in its fixed order. Steps 4 and 17 are two statements each under one
@@ -82,42 +83,49 @@ void step(Run& r, std::initializer_list<Fld> guard, Fld target, Value (*formula)
 // guard for the second gives the same answer.
 void compute(Run& r, int /*field*/) {
     // 1 to 10: velocities, acceleration, displacement and time.
-    step(r, {q1a, q1vf, q1d}, q1vi, [](Q q) { return pow(pow(q.vf, 2) - 2 * q.a * q.d, 0.5); });
-    step(r, {q1vf, q1a, q1t}, q1vi, [](Q q) { return q.vf - q.a * q.t; });
-    step(r, {q1a, q1vi, q1d}, q1vf, [](Q q) { return pow(2 * q.a * q.d + pow(q.vi, 2), 0.5); });
+    step(r, {q1a, q1vf, q1d}, q1vi,
+         [](Q q) { return pow(pow(q(q1vf), 2) - 2 * q(q1a) * q(q1d), 0.5); });
+    step(r, {q1vf, q1a, q1t}, q1vi, [](Q q) { return q(q1vf) - q(q1a) * q(q1t); });
+    step(r, {q1a, q1vi, q1d}, q1vf,
+         [](Q q) { return pow(2 * q(q1a) * q(q1d) + pow(q(q1vi), 2), 0.5); });
     // 4: two statements.
-    step(r, {q1vi, q1a, q1t}, q1vf, [](Q q) { return q.vi + q.a * q.t; });
-    step(r, {q1vi, q1a, q1t}, q1d, [](Q q) { return q.vi * q.t - q.a * pow(q.t, 2) * (-0.5); });
-    step(r, {q1d, q1t, q1vi}, q1a, [](Q q) { return (2 * q.d - 2 * q.vi * q.t) / pow(q.t, 2); });
-    step(r, {q1vf, q1vi, q1t}, q1a, [](Q q) { return (q.vf - q.vi) / q.t; });
-    step(r, {q1vf, q1vi, q1a}, q1d, [](Q q) { return (pow(q.vf, 2) - pow(q.vi, 2)) / 2 / q.a; });
-    step(r, {q1vf, q1vi, q1a}, q1t, [](Q q) { return (q.vf - q.vi) / q.a; });
-    step(r, {q1d, q1t, q1a}, q1vi, [](Q q) { return (q.d - q.a * pow(q.t, 2) * 0.5) / q.t; });
-    step(r, {q1vf, q1vi, q1d}, q1a, [](Q q) { return (pow(q.vf, 2) - pow(q.vi, 2)) / 2 / q.d; });
+    step(r, {q1vi, q1a, q1t}, q1vf, [](Q q) { return q(q1vi) + q(q1a) * q(q1t); });
+    step(r, {q1vi, q1a, q1t}, q1d,
+         [](Q q) { return q(q1vi) * q(q1t) - q(q1a) * pow(q(q1t), 2) * (-0.5); });
+    step(r, {q1d, q1t, q1vi}, q1a,
+         [](Q q) { return (2 * q(q1d) - 2 * q(q1vi) * q(q1t)) / pow(q(q1t), 2); });
+    step(r, {q1vf, q1vi, q1t}, q1a, [](Q q) { return (q(q1vf) - q(q1vi)) / q(q1t); });
+    step(r, {q1vf, q1vi, q1a}, q1d,
+         [](Q q) { return (pow(q(q1vf), 2) - pow(q(q1vi), 2)) / 2 / q(q1a); });
+    step(r, {q1vf, q1vi, q1a}, q1t, [](Q q) { return (q(q1vf) - q(q1vi)) / q(q1a); });
+    step(r, {q1d, q1t, q1a}, q1vi,
+         [](Q q) { return (q(q1d) - q(q1a) * pow(q(q1t), 2) * 0.5) / q(q1t); });
+    step(r, {q1vf, q1vi, q1d}, q1a,
+         [](Q q) { return (pow(q(q1vf), 2) - pow(q(q1vi), 2)) / 2 / q(q1d); });
     // 11 to 16: average velocity.
-    step(r, {q1vi, q1vf}, q1av, [](Q q) { return (q.vi + q.vf) / 2; });
-    step(r, {q1av, q1vi}, q1vf, [](Q q) { return 2 * q.av - q.vi; });
-    step(r, {q1av, q1vf}, q1vi, [](Q q) { return 2 * q.av - q.vf; });
-    step(r, {q1d, q1t}, q1av, [](Q q) { return q.d / q.t; });
-    step(r, {q1av, q1d}, q1t, [](Q q) { return q.d / q.av; });
-    step(r, {q1av, q1t}, q1d, [](Q q) { return q.av * q.t; });
+    step(r, {q1vi, q1vf}, q1av, [](Q q) { return (q(q1vi) + q(q1vf)) / 2; });
+    step(r, {q1av, q1vi}, q1vf, [](Q q) { return 2 * q(q1av) - q(q1vi); });
+    step(r, {q1av, q1vf}, q1vi, [](Q q) { return 2 * q(q1av) - q(q1vf); });
+    step(r, {q1d, q1t}, q1av, [](Q q) { return q(q1d) / q(q1t); });
+    step(r, {q1av, q1d}, q1t, [](Q q) { return q(q1d) / q(q1av); });
+    step(r, {q1av, q1t}, q1d, [](Q q) { return q(q1av) * q(q1t); });
     // 17 to 27: momentum, energy, force, work and mass; 17 is two statements.
-    step(r, {q1m, q1av}, q1mt, [](Q q) { return q.m * q.av; });
-    step(r, {q1m, q1av}, q1k, [](Q q) { return 0.5 * q.m * pow(q.av, 2); });
-    step(r, {q1m, q1a}, q1f, [](Q q) { return q.m * q.a; });
-    step(r, {q1f, q1d}, q1w, [](Q q) { return q.f * q.d; });
-    step(r, {q1mt, q1av}, q1m, [](Q q) { return q.mt / q.av; });
-    step(r, {q1mt, q1m}, q1av, [](Q q) { return q.mt / q.m; });
-    step(r, {q1f, q1a}, q1m, [](Q q) { return q.f / q.a; });
-    step(r, {q1f, q1m}, q1a, [](Q q) { return q.f / q.m; });
-    step(r, {q1w, q1f}, q1d, [](Q q) { return q.w / q.f; });
-    step(r, {q1w, q1d}, q1f, [](Q q) { return q.w / q.d; });
-    step(r, {q1k, q1av}, q1m, [](Q q) { return 2 * q.k / pow(q.av, 2); });
-    step(r, {q1k, q1m}, q1av, [](Q q) { return pow(2 * q.k / q.m, 0.5); });
+    step(r, {q1m, q1av}, q1mt, [](Q q) { return q(q1m) * q(q1av); });
+    step(r, {q1m, q1av}, q1k, [](Q q) { return 0.5 * q(q1m) * pow(q(q1av), 2); });
+    step(r, {q1m, q1a}, q1f, [](Q q) { return q(q1m) * q(q1a); });
+    step(r, {q1f, q1d}, q1w, [](Q q) { return q(q1f) * q(q1d); });
+    step(r, {q1mt, q1av}, q1m, [](Q q) { return q(q1mt) / q(q1av); });
+    step(r, {q1mt, q1m}, q1av, [](Q q) { return q(q1mt) / q(q1m); });
+    step(r, {q1f, q1a}, q1m, [](Q q) { return q(q1f) / q(q1a); });
+    step(r, {q1f, q1m}, q1a, [](Q q) { return q(q1f) / q(q1m); });
+    step(r, {q1w, q1f}, q1d, [](Q q) { return q(q1w) / q(q1f); });
+    step(r, {q1w, q1d}, q1f, [](Q q) { return q(q1w) / q(q1d); });
+    step(r, {q1k, q1av}, q1m, [](Q q) { return 2 * q(q1k) / pow(q(q1av), 2); });
+    step(r, {q1k, q1m}, q1av, [](Q q) { return pow(2 * q(q1k) / q(q1m), 0.5); });
     // 28 to 30: power.
-    step(r, {q1w, q1t}, q1p, [](Q q) { return q.w / q.t; });
-    step(r, {q1p, q1t}, q1w, [](Q q) { return q.p * q.t; });
-    step(r, {q1p, q1w}, q1t, [](Q q) { return q.w / q.p; });
+    step(r, {q1w, q1t}, q1p, [](Q q) { return q(q1w) / q(q1t); });
+    step(r, {q1p, q1t}, q1w, [](Q q) { return q(q1p) * q(q1t); });
+    step(r, {q1p, q1w}, q1t, [](Q q) { return q(q1w) / q(q1p); });
 }
 
 }  // namespace

@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The computation alone, without widgets: the number parse, the 7-digit and
+// 15-digit forms, and one Enter on every calculator panel through the
+// Workspace, with the kind of values a pupil types.
+//
+//     zentory-bench-core --benchmark_min_time=0.5
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "eval/field_eval.h"
+#include "panels/registry.h"
+#include "panels/workspace.h"
+
+namespace {
+
+using zentory::eval::NumberFormat;
+using zentory::panels::Panel;
+using zentory::panels::PanelTexts;
+using zentory::panels::Workspace;
+
+const NumberFormat kFormat{".", ","};
+
+// Texts as typed into fields: whole numbers, decimals, signs, group separators,
+// exponents and stray blanks.
+constexpr std::array<std::string_view, 8> kTexts = {
+    "12", "3.14159", "-0.0025", "1,234.5", "6.02E+23", " 42 ", "100000000", "0.5",
+};
+
+// Values as the panels compute them: the results of divisions, roots and unit
+// factors, tiny and huge ones taking the exponent form.
+constexpr std::array<double, 8> kValues = {
+    12.0, 2.54 / 3.0, 1.0 / 7.0, 482822.208 / 15840.0, 6.02214076e23, -0.00012345678, 1e-9,
+    299792458.0,
+};
+
+void BM_ParseNumber(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(zentory::eval::parse_number(kTexts[i], kFormat));
+        i = (i + 1) % kTexts.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ParseNumber);
+
+void BM_Format7(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(zentory::eval::format7(kValues[i], kFormat));
+        i = (i + 1) % kValues.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Format7);
+
+void BM_Format15(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(zentory::eval::format15(kValues[i], kFormat));
+        i = (i + 1) % kValues.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Format15);
+
+// What every statement of a chain does with a field: read it, then write a
+// value in the 7-digit form.
+void BM_ParseThenFormat7(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto value = zentory::eval::parse_number(kTexts[i], kFormat);
+        benchmark::DoNotOptimize(zentory::eval::format7(value ? *value : 0.0, kFormat));
+        i = (i + 1) % kTexts.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ParseThenFormat7);
+
+// One Enter: the texts a pupil has typed into a panel and the field where
+// Enter is pressed.
+struct Scenario {
+    const char* label;
+    const char* enter_field;
+    std::vector<std::pair<const char*, const char*>> typed;
+};
+
+// At least one scenario per calculator panel; checked at start-up.
+const std::vector<Scenario>& scenarios() {
+    static const std::vector<Scenario> all = {
+        {"length/centimetres", "con1Ce", {{"con1Ce", "100"}}},
+        {"weight/kilograms", "con2K", {{"con2K", "2.5"}}},
+        {"area/acres", "con3Ac", {{"con3Ac", "3"}}},
+        {"volume/litres", "con4Li", {{"con4Li", "2"}}},
+        {"temperature/celsius", "con5C", {{"con5C", "37"}}},
+        {"time/hours", "con6h", {{"con6h", "36"}}},
+        {"triangle/three sides", "ap3a", {{"ap3a", "3"}, {"ap3b", "4"}, {"ap3c", "5"}}},
+        {"triangle/two sides one angle", "ap3b", {{"ap3a", "2"}, {"ap3b", "1"}, {"ap3y", "30"}}},
+        {"line/two points", "ap10x1",
+         {{"ap10x1", "0"}, {"ap10y1", "1"}, {"ap10x2", "2"}, {"ap10y2", "5"}}},
+        {"analytic/cartesian", "ap5x", {{"ap5x", "3"}, {"ap5y", "4"}}},
+        {"circle/radius", "ap4r", {{"ap4r", "2.5"}}},
+        {"two variables", "ap2b",
+         {{"ap2a1", "2"}, {"ap2b1", "3"}, {"ap2a", "8"}, {"ap2a2", "1"}, {"ap2b2", "-1"},
+          {"ap2b", "-1"}}},
+        {"three variables", "ap8c",
+         {{"ap8a1", "1"}, {"ap8b1", "1"}, {"ap8c1", "1"}, {"ap8a", "6"}, {"ap8a2", "2"},
+          {"ap8b2", "-1"}, {"ap8c2", "1"}, {"ap8b", "3"}, {"ap8a3", "1"}, {"ap8b3", "2"},
+          {"ap8c3", "-1"}, {"ap8c", "2"}}},
+        {"quadratic", "ap1c", {{"ap1a", "1"}, {"ap1b", "-3"}, {"ap1c", "2"}}},
+        {"percentage/three questions", "ap7a",
+         {{"ap7a", "15"}, {"ap7b", "80"}, {"ap7d", "30"}, {"ap7e", "12"}, {"ap7g", "12"},
+          {"ap7h", "48"}}},
+        {"proportion/workers", "ap9i", {{"ap9g", "4"}, {"ap9h", "12"}, {"ap9i", "6"}}},
+        {"linear motion/four known", "q1vi",
+         {{"q1vi", "0"}, {"q1a", "3"}, {"q1t", "4"}, {"q1m", "2"}}},
+        // Every field filled, as after a few Enters: every one of the 30 steps
+        // passes its guard, reads all twelve fields and writes.
+        {"linear motion/all 12 known (30 steps)", "q1vi",
+         {{"q1vi", "0"}, {"q1vf", "12"}, {"q1a", "3"}, {"q1t", "4"}, {"q1d", "24"},
+          {"q1av", "6"}, {"q1f", "6"}, {"q1m", "2"}, {"q1mt", "12"}, {"q1w", "144"},
+          {"q1p", "36"}, {"q1k", "36"}}},
+        {"relativity/rest mass and speed", "q2mr", {{"q2mr", "1"}, {"q2v", "100000000"}}},
+    };
+    return all;
+}
+
+zentory::panels::FieldRef field_ref(std::string_view field) {
+    const auto ref = zentory::panels::find_field(field);
+    if (!ref) {
+        std::fprintf(stderr, "no field named %.*s\n", static_cast<int>(field.size()),
+                     field.data());
+        std::exit(1);
+    }
+    return *ref;
+}
+
+const Panel& panel_of(std::string_view field) { return *field_ref(field).panel; }
+
+// Counts the statements that write, passing every read and write through.
+class CountingTexts final : public zentory::eval::FieldAccess {
+public:
+    explicit CountingTexts(PanelTexts& texts) : texts_(texts) {}
+    std::string text(int field) const override { return texts_.text(field); }
+    void set_text(int field, const std::string& text) override {
+        ++writes;
+        texts_.set_text(field, text);
+    }
+    int writes = 0;
+
+private:
+    PanelTexts& texts_;
+};
+
+// The scenario's panel texts before Enter, and how many writes one Enter makes.
+struct Prepared {
+    PanelTexts before;
+    int writes = 0;
+};
+
+Prepared prepare(const Scenario& s) {
+    Workspace ws;
+    for (const auto& [field, text] : s.typed) ws.set_text(field, text);
+    const zentory::panels::FieldRef ref = field_ref(s.enter_field);
+    Prepared p{ws.texts(*ref.panel), 0};
+    CountingTexts counting(ws.texts(*ref.panel));
+    zentory::panels::key_press(*ref.panel, counting, kFormat, ref.index,
+                               zentory::eval::kEnterKey);
+    p.writes = counting.writes;
+    return p;
+}
+
+// Each iteration puts the typed texts back (a copy of at most fifteen short
+// strings, timed alone in BM_RestoreOnly) and presses Enter through the
+// Workspace: the field lookup by name, then the panel's computation.
+void BM_Enter(benchmark::State& state, const Scenario& s) {
+    const Prepared p = prepare(s);
+    if (p.writes == 0) {
+        state.SkipWithError("Enter writes no field: the scenario does not exercise the panel");
+        return;
+    }
+    Workspace ws;
+    PanelTexts& texts = ws.texts(panel_of(s.enter_field));
+    for (auto _ : state) {
+        texts = p.before;
+        ws.enter(s.enter_field, kFormat);
+        benchmark::ClobberMemory();
+    }
+    state.counters["writes"] = p.writes;
+}
+
+const Scenario& heaviest() {
+    for (const Scenario& s : scenarios())
+        if (std::string_view(s.label).starts_with("linear motion/all")) return s;
+    return scenarios().front();
+}
+
+void BM_RestoreOnly(benchmark::State& state) {
+    const Prepared p = prepare(heaviest());
+    Workspace ws;
+    PanelTexts& texts = ws.texts(panel_of(heaviest().enter_field));
+    for (auto _ : state) {
+        texts = p.before;
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RestoreOnly);
+
+bool register_enter_benchmarks() {
+    for (const Panel* panel : zentory::panels::calculator_panels()) {
+        bool covered = false;
+        for (const Scenario& s : scenarios()) covered |= &panel_of(s.enter_field) == panel;
+        if (!covered) {
+            std::fprintf(stderr, "no Enter scenario for panel %.*s\n",
+                         static_cast<int>(panel->name.size()), panel->name.data());
+            return false;
+        }
+    }
+    for (const Scenario& s : scenarios())
+        benchmark::RegisterBenchmark((std::string("BM_Enter/") + s.label).c_str(), BM_Enter, s);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!register_enter_benchmarks()) return 1;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
