@@ -44,23 +44,26 @@ bool start_calculator() {
     return QProcess::startDetached(program, {});
 }
 
-QString help_document_path() {
-    const QString name = QStringLiteral("Readme.html");
+QStringList help_document_dirs() {
     const QDir exe_dir(QCoreApplication::applicationDirPath());
-    const QStringList candidates = {
-        exe_dir.filePath(name),
-        // An installed program: <prefix>/bin next to <prefix>/share/zentory.
-        exe_dir.filePath(QStringLiteral("../share/zentory/") + name),
-        QStandardPaths::locate(QStandardPaths::GenericDataLocation,
-                               QStringLiteral("zentory/") + name),
-    };
-    for (const QString& path : candidates)
-        if (!path.isEmpty() && QFileInfo(path).isFile()) return QFileInfo(path).canonicalFilePath();
+    QStringList dirs = {exe_dir.path(),
+                        // An installed program: <prefix>/bin beside <prefix>/share/zentory.
+                        exe_dir.filePath(QStringLiteral("../share/zentory"))};
+    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        dirs << QDir(data).filePath(QStringLiteral("zentory"));
+    return dirs;
+}
+
+QString help_document_path(const QStringList& dirs) {
+    for (const QString& dir : dirs) {
+        const QFileInfo file(QDir(dir).filePath(QStringLiteral("Readme.html")));
+        if (file.isFile()) return file.canonicalFilePath();
+    }
     return {};
 }
 
-bool open_help_document() {
-    const QString path = help_document_path();
+bool open_help_document(const QStringList& dirs) {
+    const QString path = help_document_path(dirs);
     if (path.isEmpty()) return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }

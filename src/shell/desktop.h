@@ -18,12 +18,15 @@ QString find_calculator();
 // waiting for it. Returns whether it started; failure is silent.
 bool start_calculator();
 
-// "Readme.html" beside the executable, else in the installed data folder;
-// empty when neither exists.
-QString help_document_path();
+// Where the help document is looked for, in order: beside the executable,
+// then the installed data folders.
+QStringList help_document_dirs();
+
+// "Readme.html" in the first of the folders that has it; empty when none has.
+QString help_document_path(const QStringList& dirs = help_document_dirs());
 
 // Opens the help document with the desktop's viewer for its type. Returns
 // whether a document was found and handed over.
-bool open_help_document();
+bool open_help_document(const QStringList& dirs = help_document_dirs());
 
 }  // namespace zentory::shell

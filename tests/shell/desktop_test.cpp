@@ -66,6 +66,13 @@ public Q_SLOTS:
     void open(const QUrl& url) { urls << url; }
 };
 
+TEST(HowToUse, LooksBesideTheProgramFirstThenInTheDataFolders) {
+    const QStringList dirs = help_document_dirs();
+    ASSERT_GE(dirs.size(), 3);
+    EXPECT_EQ(QDir(dirs[0]), QDir(QCoreApplication::applicationDirPath()));
+    EXPECT_TRUE(dirs.last().endsWith("/zentory"));
+}
+
 TEST(HowToUse, OpensTheDocumentBesideTheProgramThroughTheDesktop) {
     RecordingHandler handler;
     QDesktopServices::setUrlHandler("file", &handler, "open");
@@ -94,10 +101,10 @@ namespace zentory::shell {
 namespace {
 
 TEST(HowToUse, ShowsNothingWhenTheDocumentIsMissing) {
-    if (!help_document_path().isEmpty()) GTEST_SKIP() << "a help document is installed";
+    QTemporaryDir empty;
     RecordingHandler handler;
     QDesktopServices::setUrlHandler("file", &handler, "open");
-    EXPECT_FALSE(open_help_document());
+    EXPECT_FALSE(open_help_document({empty.path(), empty.filePath("share/zentory")}));
     EXPECT_TRUE(handler.urls.isEmpty());
     QDesktopServices::unsetUrlHandler("file");
 }
