@@ -16,7 +16,7 @@ protected:
     }
 };
 
-struct Case {
+struct Row {
     const char* what;
     const char* a;
     const char* b;
@@ -26,7 +26,7 @@ struct Case {
 };
 
 TEST_F(QuadraticTest, WritesBothRootsAndLeavesFailedOnes) {
-    const Case cases[] = {
+    const Row cases[] = {
         {"two roots", "1", "-3", "2", "2", "1"},
         {"negative a puts the smaller root first", "-1", "0", "4", "-2", "2"},
         {"double root", "1", "2", "1", "-1", "-1"},
@@ -42,11 +42,10 @@ TEST_F(QuadraticTest, WritesBothRootsAndLeavesFailedOnes) {
         {"cancellation", "1E-40", "1", "1", "0", "old"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        equation(c.a, c.b, c.c);
-        enter("ap1a");
-        EXPECT_EQ(text("ap1x1"), c.x1);
-        EXPECT_EQ(text("ap1x2"), c.x2);
+        check({c.what,
+               {{"ap1a", c.a}, {"ap1b", c.b}, {"ap1c", c.c}, {"ap1x1", "old"}, {"ap1x2", "old"}},
+               "ap1a",
+               {{"ap1x1", c.x1}, {"ap1x2", c.x2}}});
     }
 }
 

@@ -10,7 +10,7 @@ namespace zentory::testing {
 namespace {
 
 // Row by row: a1 b1 c1 a, a2 b2 c2 b, a3 b3 c3 c.
-constexpr const char* kInputs[] = {"ap8a1", "ap8b1", "ap8c1", "ap8a", "ap8a2", "ap8b2",
+constexpr const char* kInputs[] = {"ap8a1", "ap8b1", "ap8c1", "ap8a",  "ap8a2", "ap8b2",
                                    "ap8c2", "ap8b",  "ap8a3", "ap8b3", "ap8c3", "ap8c"};
 using System = std::array<const char*, 12>;
 
@@ -31,56 +31,42 @@ protected:
     }
 };
 
-struct Case {
+struct Row {
     const char* what;
     System inputs;
-    const char* x;
-    const char* y;
-    const char* z;
+    std::array<const char*, 3> xyz;
 };
 
 TEST_F(ThreeVariableTest, SolvesByCramersRuleAndLeavesFailedResults) {
-    const Case cases[] = {
-        {"D = 7", kFirst, "1", "2", "3"},
+    const Row cases[] = {
+        {"D = 7", kFirst, {"1", "2", "3"}},
         {"D = -1",
          {"2", "1", "-1", "8", "-3", "-1", "2", "-11", "-2", "1", "2", "-3"},
-         "2",
-         "3",
-         "-1"},
+         {"2", "3", "-1"}},
         {"D = 0",
          {"1", "1", "1", "1", "1", "1", "1", "2", "1", "2", "3", "4"},
-         "old",
-         "old",
-         "old"},
+         {"old", "old", "old"}},
         {"coefficient not a number",
          {"1", "1", "1", "6", "2", "abc", "1", "3", "1", "2", "-1", "2"},
-         "old",
-         "old",
-         "old"},
+         {"old", "old", "old"}},
         // A constant that is not a number fails Dx, Dy and Dz, which keep their
         // starting zero: the three results read 0.
         {"constant not a number",
          {"1", "1", "1", "abc", "2", "-1", "1", "3", "1", "2", "-1", "2"},
-         "0",
-         "0",
-         "0"},
+         {"0", "0", "0"}},
         // Dx = 1E+300 x 1E+10 overflows while D, Dy and Dz stay in range: x reads 0.
         {"Dx overflows",
          {"1", "0", "0", "1E+300", "0", "1E+10", "0", "2", "0", "0", "1", "3"},
-         "0",
-         "2E-10",
-         "3"},
+         {"0", "2E-10", "3"}},
         {"x beyond single range",
          {"1", "0", "0", "1E+39", "0", "1", "0", "2", "0", "0", "1", "3"},
-         "old",
-         "2",
-         "3"},
+         {"old", "2", "3"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         system(c.inputs);
         enter("ap8a1");
-        expect_results(c.x, c.y, c.z);
+        expect_results(c.xyz[0], c.xyz[1], c.xyz[2]);
     }
 }
 

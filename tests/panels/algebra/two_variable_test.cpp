@@ -20,7 +20,7 @@ protected:
     }
 };
 
-struct Case {
+struct Row {
     const char* what;
     const char* a1;
     const char* b1;
@@ -33,7 +33,7 @@ struct Case {
 };
 
 TEST_F(TwoVariableTest, SolvesByCramersRuleAndLeavesFailedResults) {
-    const Case cases[] = {
+    const Row cases[] = {
         {"2x + 3y = 8, x - y = -1", "2", "3", "8", "1", "-1", "-1", "1", "2"},
         {"x + y = 1, x - y = 0", "1", "1", "1", "1", "-1", "0", "0.5", "0.5"},
         {"thirds", "1", "1", "1", "2", "-1", "0", "0.3333333", "0.6666667"},
@@ -46,11 +46,17 @@ TEST_F(TwoVariableTest, SolvesByCramersRuleAndLeavesFailedResults) {
         {"group separator skipped", "1", "1", "1,5", "1", "-1", "0", "7.5", "7.5"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        system(c.a1, c.b1, c.a, c.a2, c.b2, c.b);
-        enter("ap2a1");
-        EXPECT_EQ(text("ap2x"), c.x);
-        EXPECT_EQ(text("ap2y"), c.y);
+        check({c.what,
+               {{"ap2a1", c.a1},
+                {"ap2b1", c.b1},
+                {"ap2a", c.a},
+                {"ap2a2", c.a2},
+                {"ap2b2", c.b2},
+                {"ap2b", c.b},
+                {"ap2x", "old"},
+                {"ap2y", "old"}},
+               "ap2a1",
+               {{"ap2x", c.x}, {"ap2y", c.y}}});
     }
 }
 
@@ -104,7 +110,8 @@ TEST(TwoVariablePanel, EveryFieldHasItsOwnNameAndOnlyResultsAreLocked) {
         EXPECT_TRUE(names.insert(name).second) << name;
         EXPECT_EQ(field.locked, field.name == "ap2x" || field.name == "ap2y") << field.name;
     }
-    EXPECT_EQ(names, (std::set<std::string>{"a1", "b1", "a", "a2", "b2", "b", "result x", "result y"}));
+    EXPECT_EQ(names,
+              (std::set<std::string>{"a1", "b1", "a", "a2", "b2", "b", "result x", "result y"}));
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "panels/arithmetic/arithmetic.h"
 #include "panels/panel_fixture.h"
@@ -11,25 +9,7 @@
 namespace zentory::testing {
 namespace {
 
-using Texts = std::vector<std::pair<const char*, const char*>>;
-
-struct Case {
-    const char* what;
-    Texts given;
-    const char* enter_in;
-    Texts expect;
-};
-
-class PercentageTest : public PanelTest {
-protected:
-    void run(const Case& c) {
-        SCOPED_TRACE(c.what);
-        ws.reset();
-        for (const auto& [field, value] : c.given) set(field, value);
-        enter(c.enter_in);
-        for (const auto& [field, value] : c.expect) EXPECT_EQ(text(field), value) << field;
-    }
-};
+using PercentageTest = PanelTest;
 
 TEST_F(PercentageTest, AnswersEachQuestion) {
     const Case cases[] = {
@@ -41,21 +21,21 @@ TEST_F(PercentageTest, AnswersEachQuestion) {
         // The locked answer fields take Enter like the others.
         {"Enter in a locked field", {{"ap7a", "15"}, {"ap7b", "80"}}, "ap7i", {{"ap7c", "12"}}},
     };
-    for (const Case& c : cases) run(c);
+    for (const Case& c : cases) check(c);
 }
 
 TEST_F(PercentageTest, EnterInAnyFieldAnswersEveryFilledQuestion) {
     const Texts all = {{"ap7a", "15"}, {"ap7b", "80"}, {"ap7d", "5"},
                        {"ap7e", "10"}, {"ap7g", "5"},  {"ap7h", "20"}};
     for (const char* field : {"ap7a", "ap7c", "ap7e", "ap7f", "ap7i"})
-        run({field, all, field, {{"ap7c", "12"}, {"ap7f", "50"}, {"ap7i", "25"}}});
+        check({field, all, field, {{"ap7c", "12"}, {"ap7f", "50"}, {"ap7i", "25"}}});
 
     // Only question 3 filled: Enter in a question 1 field still answers it, and
     // the other answers keep their old texts.
-    run({"question 3 only",
-         {{"ap7c", "old c"}, {"ap7f", "old f"}, {"ap7g", "5"}, {"ap7h", "20"}},
-         "ap7a",
-         {{"ap7c", "old c"}, {"ap7f", "old f"}, {"ap7i", "25"}}});
+    check({"question 3 only",
+           {{"ap7c", "old c"}, {"ap7f", "old f"}, {"ap7g", "5"}, {"ap7h", "20"}},
+           "ap7a",
+           {{"ap7c", "old c"}, {"ap7f", "old f"}, {"ap7i", "25"}}});
 }
 
 TEST_F(PercentageTest, FailedQuestionKeepsItsAnswerAndOthersStillRun) {
@@ -79,7 +59,7 @@ TEST_F(PercentageTest, FailedQuestionKeepsItsAnswerAndOthersStillRun) {
          "ap7a",
          {{"ap7c", "9"}}},
     };
-    for (const Case& c : cases) run(c);
+    for (const Case& c : cases) check(c);
 }
 
 TEST_F(PercentageTest, OtherKeysComputeNothing) {

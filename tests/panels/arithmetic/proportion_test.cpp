@@ -2,8 +2,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "panels/arithmetic/arithmetic.h"
 #include "panels/panel_fixture.h"
@@ -11,56 +9,52 @@
 namespace zentory::testing {
 namespace {
 
-using Texts = std::vector<std::pair<const char*, const char*>>;
-
-struct Case {
-    const char* what;
-    Texts given;
-    const char* enter_in;
-    Texts expect;
-};
-
-class ProportionTest : public PanelTest {
-protected:
-    void run(const Case& c) {
-        SCOPED_TRACE(c.what);
-        ws.reset();
-        for (const auto& [field, value] : c.given) set(field, value);
-        enter(c.enter_in);
-        for (const auto& [field, value] : c.expect) EXPECT_EQ(text(field), value) << field;
-    }
-};
+using ProportionTest = PanelTest;
 
 TEST_F(ProportionTest, WorkersAndWorks) {
     const Case cases[] = {
-        {"j unknown", {{"ap9g", "4"}, {"ap9h", "12"}, {"ap9i", "6"}}, "ap9g",
+        {"j unknown",
+         {{"ap9g", "4"}, {"ap9h", "12"}, {"ap9i", "6"}},
+         "ap9g",
          {{"ap9i", "6"}, {"ap9j", "18"}}},
         // j is recomputed from the rounded text of i.
-        {"i unknown", {{"ap9g", "3"}, {"ap9h", "7"}, {"ap9j", "10"}}, "ap9j",
+        {"i unknown",
+         {{"ap9g", "3"}, {"ap9h", "7"}, {"ap9j", "10"}},
+         "ap9j",
          {{"ap9i", "4.285714"}, {"ap9j", "9.999999"}}},
-        {"all filled", {{"ap9g", "4"}, {"ap9h", "12"}, {"ap9i", "5"}, {"ap9j", "9"}}, "ap9h",
+        {"all filled",
+         {{"ap9g", "4"}, {"ap9h", "12"}, {"ap9i", "5"}, {"ap9j", "9"}},
+         "ap9h",
          {{"ap9i", "3"}, {"ap9j", "9"}}},
         {"h zero fails step 1 only",
-         {{"ap9g", "4"}, {"ap9h", "0"}, {"ap9i", "6"}, {"ap9j", "5"}}, "ap9i",
+         {{"ap9g", "4"}, {"ap9h", "0"}, {"ap9i", "6"}, {"ap9j", "5"}},
+         "ap9i",
          {{"ap9i", "6"}, {"ap9j", "0"}}},
         {"g zero fails both steps",
-         {{"ap9g", "0"}, {"ap9h", "12"}, {"ap9i", "6"}, {"ap9j", "5"}}, "ap9i",
+         {{"ap9g", "0"}, {"ap9h", "12"}, {"ap9i", "6"}, {"ap9j", "5"}},
+         "ap9i",
          {{"ap9i", "0"}, {"ap9j", "5"}}},
     };
-    for (const Case& c : cases) run(c);
+    for (const Case& c : cases) check(c);
 }
 
 TEST_F(ProportionTest, WorkersAndTime) {
     const Case cases[] = {
-        {"n unknown", {{"ap9k", "4"}, {"ap9l", "6"}, {"ap9m", "3"}}, "ap9k",
+        {"n unknown",
+         {{"ap9k", "4"}, {"ap9l", "6"}, {"ap9m", "3"}},
+         "ap9k",
          {{"ap9m", "3"}, {"ap9n", "8"}}},
-        {"m unknown", {{"ap9k", "4"}, {"ap9l", "6"}, {"ap9n", "8"}}, "ap9n",
+        {"m unknown",
+         {{"ap9k", "4"}, {"ap9l", "6"}, {"ap9n", "8"}},
+         "ap9n",
          {{"ap9m", "3"}, {"ap9n", "8"}}},
-        {"n not a number", {{"ap9k", "4"}, {"ap9l", "6"}, {"ap9m", "7"}, {"ap9n", "a"}}, "ap9m",
+        {"n not a number",
+         {{"ap9k", "4"}, {"ap9l", "6"}, {"ap9m", "7"}, {"ap9n", "a"}},
+         "ap9m",
          {{"ap9m", "7"}, {"ap9n", "3.428571"}}},
         {"l missing", {{"ap9k", "4"}, {"ap9m", "3"}}, "ap9l", {{"ap9n", ""}}},
     };
-    for (const Case& c : cases) run(c);
+    for (const Case& c : cases) check(c);
 }
 
 TEST_F(ProportionTest, WorkersWorksAndTime) {
@@ -71,9 +65,13 @@ TEST_F(ProportionTest, WorkersWorksAndTime) {
     };
     const Case cases[] = {
         {"d unknown", with({{"ap9e", "16"}, {"ap9f", "5"}}), "ap9a", {{"ap9d", "8"}}},
-        {"e unknown", with({{"ap9d", "4"}, {"ap9f", "3"}}), "ap9f",
+        {"e unknown",
+         with({{"ap9d", "4"}, {"ap9f", "3"}}),
+         "ap9f",
          {{"ap9e", "4.8"}, {"ap9d", "4"}}},
-        {"f unknown", with({{"ap9d", "4"}, {"ap9e", "16"}}), "ap9e",
+        {"f unknown",
+         with({{"ap9d", "4"}, {"ap9e", "16"}}),
+         "ap9e",
          {{"ap9f", "10"}, {"ap9e", "16"}, {"ap9d", "4"}}},
         {"c empty",
          {{"ap9a", "10"}, {"ap9b", "20"}, {"ap9d", "4"}, {"ap9e", "16"}, {"ap9f", "7"}},
@@ -81,7 +79,11 @@ TEST_F(ProportionTest, WorkersWorksAndTime) {
          {{"ap9d", "4"}, {"ap9e", "16"}, {"ap9f", "7"}}},
         // b = 0 fails steps 1 and 3; step 2 divides by a and c only.
         {"b zero",
-         {{"ap9a", "10"}, {"ap9b", "0"}, {"ap9c", "5"}, {"ap9d", "4"}, {"ap9e", "16"},
+         {{"ap9a", "10"},
+          {"ap9b", "0"},
+          {"ap9c", "5"},
+          {"ap9d", "4"},
+          {"ap9e", "16"},
           {"ap9f", "7"}},
          "ap9c",
          {{"ap9f", "7"}, {"ap9e", "0"}, {"ap9d", "4"}}},
@@ -90,16 +92,16 @@ TEST_F(ProportionTest, WorkersWorksAndTime) {
          "ap9d",
          {{"ap9f", ""}}},
     };
-    for (const Case& c : cases) run(c);
+    for (const Case& c : cases) check(c);
 }
 
 TEST_F(ProportionTest, EachCaseRunsOnlyFromItsOwnFields) {
     const Texts all = {{"ap9g", "4"}, {"ap9h", "12"}, {"ap9i", "6"},  {"ap9k", "4"},
                        {"ap9l", "6"}, {"ap9m", "3"},  {"ap9a", "10"}, {"ap9b", "20"},
                        {"ap9c", "5"}, {"ap9e", "16"}, {"ap9f", "5"}};
-    run({"case 1", all, "ap9j", {{"ap9j", "18"}, {"ap9n", ""}, {"ap9d", ""}}});
-    run({"case 2", all, "ap9l", {{"ap9j", ""}, {"ap9n", "8"}, {"ap9d", ""}}});
-    run({"case 3", all, "ap9f", {{"ap9j", ""}, {"ap9n", ""}, {"ap9d", "8"}}});
+    check({"case 1", all, "ap9j", {{"ap9j", "18"}, {"ap9n", ""}, {"ap9d", ""}}});
+    check({"case 2", all, "ap9l", {{"ap9j", ""}, {"ap9n", "8"}, {"ap9d", ""}}});
+    check({"case 3", all, "ap9f", {{"ap9j", ""}, {"ap9n", ""}, {"ap9d", "8"}}});
 }
 
 TEST_F(ProportionTest, OtherKeysComputeNothing) {

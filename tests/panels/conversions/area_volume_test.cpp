@@ -4,7 +4,6 @@
 #include <ostream>
 #include <span>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -18,72 +17,70 @@ namespace {
 using panels::area_panel;
 using panels::volume_panel;
 
-// Enter in `source` holding `text` writes each listed field's text.
-struct Conversion {
-    const char* name;
-    const char* source;
-    const char* text;
-    std::vector<std::pair<const char*, const char*>> expect;
+const Case kAreaVolumeCases[] = {
+    conversion("Acre1", "con3Ac", "1",
+               {{"con3Si", "6272640"},
+                {"con3Sf", "43560"},
+                {"con3Sy", "4840"},
+                {"con3sm", "4047.175"},
+                {"con3Sc", "10"},
+                {"con3He", "0.4047175"}}),
+    conversion("Hectare1", "con3He", "1", {{"con3sm", "10000"}, {"con3Ac", "2.470859"}}),
+    conversion("SqMile1", "con3Smi", "1", {{"con3Ac", "640"}, {"con3Sf", "2.78784E+07"}}),
+    conversion("CubicMeter1", "con4Cm", "1",
+               {{"con4Ci", "61016.54"},
+                {"con4Pi", "1759.634"},
+                {"con4Li", "1000"},
+                {"con4Qu", "879.8944"},
+                {"con4Ga", "219.9688"},
+                {"con4Cf", "35.3105"},
+                {"con4Cy", "1.307796"}}),
+    conversion("Gallon1", "con4Ga", "1", {{"con4Pi", "8"}, {"con4Qu", "4"}, {"con4Li", "4.5461"}}),
+    conversion("Litre4_5461", "con4Li", "4.5461",
+               {{"con4Ga", "1"}, {"con4Pi", "7.999472"}, {"con4Qu", "4.000088"}}),
+    conversion("CubicFeet1", "con4Cf", "1", {{"con4Ci", "1728"}, {"con4Cy", "0.03703704"}}),
+    conversion("Pint1", "con4Pi", "1",
+               {{"con4Qu", "0.5"}, {"con4Ga", "0.125"}, {"con4Li", "0.5683"}}),
+    conversion("CubicYard1", "con4Cy", "1", {{"con4Ci", "46656"}, {"con4Cf", "27"}}),
+    conversion("CubicInch46656", "con4Ci", "46656", {{"con4Cy", "1"}, {"con4Cf", "27"}}),
 };
-void PrintTo(const Conversion& c, std::ostream* os) { *os << c.source << " = '" << c.text << "'"; }
 
-const Conversion kAreaVolumeCases[] = {
-    {"Acre1", "con3Ac", "1",
-     {{"con3Si", "6272640"}, {"con3Sf", "43560"}, {"con3Sy", "4840"}, {"con3sm", "4047.175"},
-      {"con3Sc", "10"}, {"con3He", "0.4047175"}}},
-    {"Hectare1", "con3He", "1", {{"con3sm", "10000"}, {"con3Ac", "2.470859"}}},
-    {"SqMile1", "con3Smi", "1", {{"con3Ac", "640"}, {"con3Sf", "2.78784E+07"}}},
-    {"CubicMeter1", "con4Cm", "1",
-     {{"con4Ci", "61016.54"}, {"con4Pi", "1759.634"}, {"con4Li", "1000"}, {"con4Qu", "879.8944"},
-      {"con4Ga", "219.9688"}, {"con4Cf", "35.3105"}, {"con4Cy", "1.307796"}}},
-    {"Gallon1", "con4Ga", "1", {{"con4Pi", "8"}, {"con4Qu", "4"}, {"con4Li", "4.5461"}}},
-    {"Litre4_5461", "con4Li", "4.5461", {{"con4Ga", "1"}, {"con4Pi", "7.999472"}, {"con4Qu", "4.000088"}}},
-    {"CubicFeet1", "con4Cf", "1", {{"con4Ci", "1728"}, {"con4Cy", "0.03703704"}}},
-    {"Pint1", "con4Pi", "1", {{"con4Qu", "0.5"}, {"con4Ga", "0.125"}, {"con4Li", "0.5683"}}},
-    {"CubicYard1", "con4Cy", "1", {{"con4Ci", "46656"}, {"con4Cf", "27"}}},
-    {"CubicInch46656", "con4Ci", "46656", {{"con4Cy", "1"}, {"con4Cf", "27"}}},
-};
+class AreaVolumeConversion : public PanelTest, public ::testing::WithParamInterface<Case> {};
 
-class AreaVolumeConversion : public PanelTest, public ::testing::WithParamInterface<Conversion> {};
-
-TEST_P(AreaVolumeConversion, WritesTheListedTextsAndKeepsTheSource) {
-    const Conversion& c = GetParam();
-    set(c.source, c.text);
-    enter(c.source);
-    for (const auto& [field, expected] : c.expect) EXPECT_EQ(text(field), expected) << field;
-    EXPECT_EQ(text(c.source), c.text);
-}
+TEST_P(AreaVolumeConversion, WritesTheListedTextsAndKeepsTheSource) { check(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Examples, AreaVolumeConversion, ::testing::ValuesIn(kAreaVolumeCases),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         CaseName);
 
 // Every cell of the volume table as written: x × multiplier, then
 // / divisor when there is one. Rows are sources, columns targets, in Tab order.
 TEST(VolumeTable, EveryCellIsTheListedExpression) {
     using panels::Ratio;
     constexpr auto none = std::nullopt;
-    const char* const names[] = {"con4Ci", "con4Pi", "con4Li", "con4Qu", "con4Ga", "con4Cf", "con4Cy", "con4Cm"};
+    const char* const names[] = {"con4Ci", "con4Pi", "con4Li", "con4Qu",
+                                 "con4Ga", "con4Cf", "con4Cy", "con4Cm"};
     const std::optional<Ratio> cells[8][8] = {
         {none, Ratio{1759.633996129, 61016.53713339}, Ratio{1000, 61016.53713339},
-         Ratio{879.8944126705, 61016.53713339}, Ratio{219.9687644355, 61016.53713339}, Ratio{27, 46656},
-         Ratio{1, 46656}, Ratio{1, 61016.53713339}},
-        {Ratio{61016.53713339, 1759.633996129}, none, Ratio{1000, 1759.633996129}, Ratio{1, 2}, Ratio{1, 8},
-         Ratio{35.31049602627, 1759.633996129}, Ratio{1.307796149121, 1759.633996129},
+         Ratio{879.8944126705, 61016.53713339}, Ratio{219.9687644355, 61016.53713339},
+         Ratio{27, 46656}, Ratio{1, 46656}, Ratio{1, 61016.53713339}},
+        {Ratio{61016.53713339, 1759.633996129}, none, Ratio{1000, 1759.633996129}, Ratio{1, 2},
+         Ratio{1, 8}, Ratio{35.31049602627, 1759.633996129}, Ratio{1.307796149121, 1759.633996129},
          Ratio{1, 1759.633996129}},
-        {Ratio{61016.53713339, 1000}, Ratio{1759.633996129, 1000}, none, Ratio{879.8944126705, 1000},
-         Ratio{219.9687644355, 1000}, Ratio{35.31049602627, 1000}, Ratio{1.307796149121, 1000}, Ratio{1, 1000}},
-        {Ratio{61016.53713339, 879.8944126705}, Ratio{2, none}, Ratio{1000, 879.8944126705}, none, Ratio{1, 4},
-         Ratio{35.31049602627, 879.8944126705}, Ratio{1.307796149121, 879.8944126705},
+        {Ratio{61016.53713339, 1000}, Ratio{1759.633996129, 1000}, none,
+         Ratio{879.8944126705, 1000}, Ratio{219.9687644355, 1000}, Ratio{35.31049602627, 1000},
+         Ratio{1.307796149121, 1000}, Ratio{1, 1000}},
+        {Ratio{61016.53713339, 879.8944126705}, Ratio{2, none}, Ratio{1000, 879.8944126705}, none,
+         Ratio{1, 4}, Ratio{35.31049602627, 879.8944126705}, Ratio{1.307796149121, 879.8944126705},
          Ratio{1, 879.8944126705}},
-        {Ratio{61016.53713339, 219.9687644355}, Ratio{8, none}, Ratio{1000, 219.9687644355}, Ratio{4, none}, none,
-         Ratio{35.31049602627, 219.9687644355}, Ratio{1.307796149121, 219.9687644355},
-         Ratio{1, 219.9687644355}},
+        {Ratio{61016.53713339, 219.9687644355}, Ratio{8, none}, Ratio{1000, 219.9687644355},
+         Ratio{4, none}, none, Ratio{35.31049602627, 219.9687644355},
+         Ratio{1.307796149121, 219.9687644355}, Ratio{1, 219.9687644355}},
         {Ratio{46656, 27}, Ratio{1759.633996129, 35.31049602627}, Ratio{1000, 35.31049602627},
-         Ratio{879.8944126705, 35.31049602627}, Ratio{219.9687644355, 35.31049602627}, none, Ratio{1, 27},
-         Ratio{1, 35.31049602627}},
+         Ratio{879.8944126705, 35.31049602627}, Ratio{219.9687644355, 35.31049602627}, none,
+         Ratio{1, 27}, Ratio{1, 35.31049602627}},
         {Ratio{46656, none}, Ratio{1759.633996129, 1.307796149121}, Ratio{1000, 1.307796149121},
-         Ratio{879.8944126705, 1.307796149121}, Ratio{219.9687644355, 1.307796149121}, Ratio{27, none}, none,
-         Ratio{1, 1.307796149121}},
+         Ratio{879.8944126705, 1.307796149121}, Ratio{219.9687644355, 1.307796149121},
+         Ratio{27, none}, none, Ratio{1, 1.307796149121}},
         {Ratio{61016.53713339, none}, Ratio{1759.633996129, none}, Ratio{1000, none},
          Ratio{879.8944126705, none}, Ratio{219.9687644355, none}, Ratio{35.31049602627, none},
          Ratio{1.307796149121, none}, none},
@@ -92,7 +89,8 @@ TEST(VolumeTable, EveryCellIsTheListedExpression) {
         ASSERT_EQ(volume_panel.field_index(names[s]), s);
         for (int t = 0; t < 8; ++t) {
             if (!cells[s][t]) continue;
-            EXPECT_EQ(panels::volume_conversion.ratio(s, t), *cells[s][t]) << names[s] << " -> " << names[t];
+            EXPECT_EQ(panels::volume_conversion.ratio(s, t), *cells[s][t])
+                << names[s] << " -> " << names[t];
         }
     }
 }
@@ -110,69 +108,31 @@ TEST(AreaTable, EveryPairFollowsTheFactorRule) {
 
 // The behaviour every field of both panels shares: an empty source, a source
 // that is not a number and a key other than Enter change nothing.
-class AreaVolumePanels : public PanelTest {
-protected:
-    std::vector<std::string> all_texts(const panels::Panel& panel) {
-        std::vector<std::string> out;
-        for (const auto& field : panel.fields) out.push_back(text(std::string(field.name).c_str()));
-        return out;
-    }
-    void fill(const panels::Panel& panel, const char* with) {
-        for (const auto& field : panel.fields) set(std::string(field.name).c_str(), with);
-    }
-};
+using AreaVolumePanels = PanelTest;
 
 TEST_F(AreaVolumePanels, EveryOtherFieldIsWrittenFromAnySource) {
-    for (const panels::Panel* panel : {&area_panel, &volume_panel}) {
-        for (const auto& source : panel->fields) {
-            fill(*panel, "old");
-            const std::string name(source.name);
-            set(name.c_str(), "1");
-            enter(name.c_str());
-            for (const auto& target : panel->fields) {
-                if (target.name == source.name) continue;
-                EXPECT_NE(text(std::string(target.name).c_str()), "old") << name << " -> " << target.name;
-            }
-            EXPECT_EQ(text(name.c_str()), "1");
-        }
-    }
+    expect_each_field_writes_the_others(area_panel);
+    expect_each_field_writes_the_others(volume_panel);
 }
 
 TEST_F(AreaVolumePanels, EnterInAnEmptyFieldChangesNothing) {
-    for (const auto& [panel, filled, empty] : {std::tuple{&area_panel, "con3Ac", "con3Sy"},
-                                               std::tuple{&volume_panel, "con4Ga", "con4Cf"}}) {
-        set(filled, "1");
-        enter(filled);
-        set(empty, "");
-        const auto before = all_texts(*panel);
-        enter(empty);
-        EXPECT_EQ(all_texts(*panel), before) << empty;
-    }
+    expect_source_ignored(area_panel, "con3Ac", "con3Sy", "");
+    expect_source_ignored(volume_panel, "con4Ga", "con4Cf", "");
 }
 
 TEST_F(AreaVolumePanels, SourceThatIsNotANumberChangesNoField) {
-    for (const auto& [panel, filled, source] : {std::tuple{&area_panel, "con3Ac", "con3He"},
-                                                std::tuple{&volume_panel, "con4Ga", "con4Li"}}) {
-        for (const char* bad : {"abc", "   ", "5x", "1.2.3", "-", "1E400"}) {
-            set(filled, "1");
-            enter(filled);
-            set(source, bad);
-            const auto before = all_texts(*panel);
-            enter(source);
-            EXPECT_EQ(all_texts(*panel), before) << source << " = '" << bad << "'";
-        }
+    for (const char* bad : {"abc", "   ", "5x", "1.2.3", "-", "1E400"}) {
+        expect_source_ignored(area_panel, "con3Ac", "con3He", bad);
+        expect_source_ignored(volume_panel, "con4Ga", "con4Li", bad);
     }
 }
 
 TEST_F(AreaVolumePanels, KeysOtherThanEnterChangeNothing) {
-    for (const auto& [panel, source] : {std::pair{&area_panel, "con3Sf"}, std::pair{&volume_panel, "con4Qu"}}) {
+    for (const auto& [panel, source] :
+         {std::pair{&area_panel, "con3Sf"}, std::pair{&volume_panel, "con4Qu"}}) {
         fill(*panel, "old");
         set(source, "1");
-        const auto before = all_texts(*panel);
-        for (const int key : {0, 9, 10, 27, 32, int{'1'}, int{'a'}, int{'E'}}) {
-            press(source, key);
-            EXPECT_EQ(all_texts(*panel), before) << source << " key " << key;
-        }
+        expect_keys_ignored(*panel, source, {0, 9, 10, 27, 32, int{'1'}, int{'a'}, int{'E'}});
     }
 }
 
@@ -193,15 +153,15 @@ TEST(AreaVolumePanelData, FieldsInTabOrderWithTheirCaptionsAndPlaces) {
         int x, y, label_w;
     };
     const Row area[] = {
-        {"con3Si", "Sq. Inch", 1080, 480, 855},   {"con3Sf", "Sq. Foot", 1080, 840, 855},
-        {"con3Sy", "Sq. Yard", 1080, 1200, 975},  {"con3sm", "Sq. Meter", 1080, 1560, 975},
-        {"con3Sc", "Sq.Chain", 1080, 1920, 975},  {"con3Ac", "Acre", 1080, 2280, 855},
-        {"con3He", "Hectare", 1080, 2640, 855},   {"con3Smi", "Sq. Mile", 1080, 3000, 855},
+        {"con3Si", "Sq. Inch", 1080, 480, 855},  {"con3Sf", "Sq. Foot", 1080, 840, 855},
+        {"con3Sy", "Sq. Yard", 1080, 1200, 975}, {"con3sm", "Sq. Meter", 1080, 1560, 975},
+        {"con3Sc", "Sq.Chain", 1080, 1920, 975}, {"con3Ac", "Acre", 1080, 2280, 855},
+        {"con3He", "Hectare", 1080, 2640, 855},  {"con3Smi", "Sq. Mile", 1080, 3000, 855},
     };
     const Row volume[] = {
-        {"con4Ci", "Cubic Inch", 1320, 480, 1215}, {"con4Pi", "Pint", 1320, 840, 975},
-        {"con4Li", "Litre", 1320, 1200, 975},      {"con4Qu", "Quart", 1320, 1560, 975},
-        {"con4Ga", "Gallon", 1320, 1920, 975},     {"con4Cf", "Cubic Feet", 1320, 2280, 1215},
+        {"con4Ci", "Cubic Inch", 1320, 480, 1215},  {"con4Pi", "Pint", 1320, 840, 975},
+        {"con4Li", "Litre", 1320, 1200, 975},       {"con4Qu", "Quart", 1320, 1560, 975},
+        {"con4Ga", "Gallon", 1320, 1920, 975},      {"con4Cf", "Cubic Feet", 1320, 2280, 1215},
         {"con4Cy", "Cubic Yard", 1320, 2640, 1215}, {"con4Cm", "Cubic Meter", 1320, 3000, 1215},
     };
     for (const auto& [panel, rows] : {std::pair{&area_panel, std::span<const Row>(area)},

@@ -16,75 +16,48 @@ namespace {
 
 using panels::length_panel;
 
-// Enter in `source` holding `text` writes each listed field's text.
-struct Conversion {
-    const char* name;
-    const char* source;
-    const char* text;
-    std::vector<std::pair<const char*, const char*>> expect;
+const Case kLengthCases[] = {
+    conversion("Inch1", "Con1I", "1",
+               {{"con1Ce", "2.5401"},
+                {"Con1M", "0.025401"},
+                {"Con1F", "0.08333334"},
+                {"Con1Y", "0.02777778"}}),
+    conversion(
+        "Foot1", "Con1F", "1",
+        {{"Con1I", "12"}, {"Con1M", "0.304812"}, {"con1Ce", "30.4812"}, {"Con1Fa", "0.1666667"}}),
+    conversion("Meter1", "Con1M", "1",
+               {{"con1Ce", "100"},
+                {"Con1Km", "0.001"},
+                {"Con1I", "39.36853"},
+                {"Con1F", "3.280711"},
+                {"Con1Mi", "0.0006213468"}}),
+    conversion("Kilometer1", "Con1Km", "1", {{"Con1M", "1000"}, {"Con1Mi", "0.6213467"}}),
+    conversion("Centimeter100", "con1Ce", "100", {{"Con1M", "1"}, {"Con1Km", "0.001"}}),
+    conversion("Centimeter2_54", "con1Ce", "2.54", {{"Con1I", "0.9999607"}}),
+    conversion(
+        "Mile1", "Con1Mi", "1",
+        {{"Con1Y", "1760"}, {"Con1F", "5280"}, {"Con1Km", "1.609407"}, {"Con1Kn", "0.8684211"}}),
+    conversion("Knot1", "Con1Kn", "1", {{"Con1F", "6080"}, {"Con1Mi", "1.151515"}}),
+    conversion("League1", "Con1L", "1",
+               {{"Con1M", "4828.222"}, {"con1Ce", "482822.2"}, {"Con1Kn", "2.605263"}}),
+    conversion("NegativeFathom", "Con1Fa", "-2", {{"Con1Y", "-4"}, {"Con1F", "-12"}}),
+    conversion("ZeroChain", "Con1C", "0", {{"Con1I", "0"}, {"Con1L", "0"}}),
 };
-void PrintTo(const Conversion& c, std::ostream* os) { *os << c.source << " = '" << c.text << "'"; }
 
-const Conversion kLengthCases[] = {
-    {"Inch1", "Con1I", "1",
-     {{"con1Ce", "2.5401"}, {"Con1M", "0.025401"}, {"Con1F", "0.08333334"}, {"Con1Y", "0.02777778"}}},
-    {"Foot1", "Con1F", "1",
-     {{"Con1I", "12"}, {"Con1M", "0.304812"}, {"con1Ce", "30.4812"}, {"Con1Fa", "0.1666667"}}},
-    {"Meter1", "Con1M", "1",
-     {{"con1Ce", "100"}, {"Con1Km", "0.001"}, {"Con1I", "39.36853"}, {"Con1F", "3.280711"},
-      {"Con1Mi", "0.0006213468"}}},
-    {"Kilometer1", "Con1Km", "1", {{"Con1M", "1000"}, {"Con1Mi", "0.6213467"}}},
-    {"Centimeter100", "con1Ce", "100", {{"Con1M", "1"}, {"Con1Km", "0.001"}}},
-    {"Centimeter2_54", "con1Ce", "2.54", {{"Con1I", "0.9999607"}}},
-    {"Mile1", "Con1Mi", "1",
-     {{"Con1Y", "1760"}, {"Con1F", "5280"}, {"Con1Km", "1.609407"}, {"Con1Kn", "0.8684211"}}},
-    {"Knot1", "Con1Kn", "1", {{"Con1F", "6080"}, {"Con1Mi", "1.151515"}}},
-    {"League1", "Con1L", "1", {{"Con1M", "4828.222"}, {"con1Ce", "482822.2"}, {"Con1Kn", "2.605263"}}},
-    {"NegativeFathom", "Con1Fa", "-2", {{"Con1Y", "-4"}, {"Con1F", "-12"}}},
-    {"ZeroChain", "Con1C", "0", {{"Con1I", "0"}, {"Con1L", "0"}}},
-};
+class LengthConversion : public PanelTest, public ::testing::WithParamInterface<Case> {};
 
-class LengthConversion : public PanelTest, public ::testing::WithParamInterface<Conversion> {};
+TEST_P(LengthConversion, WritesTheListedTextsAndKeepsTheSource) { check(GetParam()); }
 
-TEST_P(LengthConversion, WritesTheListedTextsAndKeepsTheSource) {
-    const Conversion& c = GetParam();
-    set(c.source, c.text);
-    enter(c.source);
-    for (const auto& [field, expected] : c.expect) EXPECT_EQ(text(field), expected) << field;
-    EXPECT_EQ(text(c.source), c.text);
-}
+INSTANTIATE_TEST_SUITE_P(Examples, LengthConversion, ::testing::ValuesIn(kLengthCases), CaseName);
 
-INSTANTIATE_TEST_SUITE_P(Examples, LengthConversion, ::testing::ValuesIn(kLengthCases),
-                         [](const auto& row) { return std::string(row.param.name); });
-
-class LengthPanel : public PanelTest {
-protected:
-    std::vector<std::string> all_texts() {
-        std::vector<std::string> out;
-        for (const auto& field : length_panel.fields) out.push_back(text(std::string(field.name).c_str()));
-        return out;
-    }
-    void fill(const char* with) {
-        for (const auto& field : length_panel.fields) set(std::string(field.name).c_str(), with);
-    }
-};
+using LengthPanel = PanelTest;
 
 TEST_F(LengthPanel, EveryOtherFieldIsWrittenFromAnySource) {
-    for (const auto& source : length_panel.fields) {
-        fill("old");
-        const std::string name(source.name);
-        set(name.c_str(), "1");
-        enter(name.c_str());
-        for (const auto& target : length_panel.fields) {
-            if (target.name == source.name) continue;
-            EXPECT_NE(text(std::string(target.name).c_str()), "old") << name << " -> " << target.name;
-        }
-        EXPECT_EQ(text(name.c_str()), "1");
-    }
+    expect_each_field_writes_the_others(length_panel);
 }
 
 TEST_F(LengthPanel, CentimeterBeyondSingleRangeLeavesOnlyInchUnchanged) {
-    fill("old");
+    fill(length_panel, "old");
     set("con1Ce", "1E+39");
     enter("con1Ce");
     EXPECT_EQ(text("Con1I"), "old");  // about 3.94E+38
@@ -92,39 +65,24 @@ TEST_F(LengthPanel, CentimeterBeyondSingleRangeLeavesOnlyInchUnchanged) {
     EXPECT_EQ(text("Con1M"), "1E+37");
     EXPECT_EQ(text("Con1Km"), "1E+34");
     int written = 0;
-    for (const std::string& t : all_texts()) written += t != "old";
+    for (const std::string& t : snapshot(length_panel)) written += t != "old";
     EXPECT_EQ(written, 13);  // the twelve other targets and the source itself
     EXPECT_EQ(text("con1Ce"), "1E+39");
 }
 
 TEST_F(LengthPanel, EnterInAnEmptyFieldChangesNothing) {
-    set("Con1I", "1");
-    enter("Con1I");
-    set("Con1Mi", "");
-    const auto before = all_texts();
-    enter("Con1Mi");
-    EXPECT_EQ(all_texts(), before);
+    expect_source_ignored(length_panel, "Con1I", "Con1Mi", "");
 }
 
 TEST_F(LengthPanel, SourceThatIsNotANumberChangesNoField) {
-    for (const char* bad : {"abc", "   ", "5x", "1.2.3", "-", "1E400"}) {
-        set("Con1I", "1");
-        enter("Con1I");
-        set("Con1F", bad);
-        const auto before = all_texts();
-        enter("Con1F");
-        EXPECT_EQ(all_texts(), before) << "'" << bad << "'";
-    }
+    for (const char* bad : {"abc", "   ", "5x", "1.2.3", "-", "1E400"})
+        expect_source_ignored(length_panel, "Con1I", "Con1F", bad);
 }
 
 TEST_F(LengthPanel, KeysOtherThanEnterChangeNothing) {
-    fill("old");
+    fill(length_panel, "old");
     set("Con1Y", "1");
-    const auto before = all_texts();
-    for (const int key : {0, 9, 10, 27, 32, int{'1'}, int{'a'}, int{'E'}}) {
-        press("Con1Y", key);
-        EXPECT_EQ(all_texts(), before) << key;
-    }
+    expect_keys_ignored(length_panel, "Con1Y", {0, 9, 10, 27, 32, int{'1'}, int{'a'}, int{'E'}});
 }
 
 TEST_F(LengthPanel, SourceKeepsTheTextAsTyped) {
@@ -232,8 +190,11 @@ TEST_P(FactorTables, PanelLayoutFollowsTheConverterPattern) {
 // Records the fields a computation writes, in order.
 class WriteRecorder final : public eval::FieldAccess {
 public:
-    explicit WriteRecorder(const panels::Panel& panel) : panel_(panel), texts_(panel.fields.size()) {}
-    std::string text(int field) const override { return texts_.at(static_cast<std::size_t>(field)); }
+    explicit WriteRecorder(const panels::Panel& panel)
+        : panel_(panel), texts_(panel.fields.size()) {}
+    std::string text(int field) const override {
+        return texts_.at(static_cast<std::size_t>(field));
+    }
     void set_text(int field, const std::string& text) override {
         texts_.at(static_cast<std::size_t>(field)) = text;
         written.emplace_back(panel_.fields[static_cast<std::size_t>(field)].name);
@@ -252,25 +213,33 @@ TEST(FactorConverter, WritesTheTargetsInTheListedOrderAndNeverTheSource) {
         std::vector<std::string> order;
     };
     const Row rows[] = {
-        {&panels::length_panel, "con1Ce",
-         {"Con1I", "Con1F", "Con1Y", "Con1R", "Con1C", "Con1Fu", "Con1L", "Con1Km", "Con1Mi", "Con1M",
-          "Con1Kn", "Con1Fa", "con1Ca"}},
-        {&panels::length_panel, "Con1Kn",
-         {"Con1Fa", "Con1M", "Con1Y", "Con1R", "Con1C", "Con1Fu", "Con1L", "Con1I", "Con1Mi", "con1Ce",
-          "Con1F", "Con1Km", "con1Ca"}},
-        {&panels::weight_panel, "con2m",
+        {&panels::length_panel,
+         "con1Ce",
+         {"Con1I", "Con1F", "Con1Y", "Con1R", "Con1C", "Con1Fu", "Con1L", "Con1Km", "Con1Mi",
+          "Con1M", "Con1Kn", "Con1Fa", "con1Ca"}},
+        {&panels::length_panel,
+         "Con1Kn",
+         {"Con1Fa", "Con1M", "Con1Y", "Con1R", "Con1C", "Con1Fu", "Con1L", "Con1I", "Con1Mi",
+          "con1Ce", "Con1F", "Con1Km", "con1Ca"}},
+        {&panels::weight_panel,
+         "con2m",
          {"con2G", "con2H", "con2O", "con2P", "con2S", "con2Q", "con2Gr", "con2K", "con2D", "con2t",
           "con2St"}},
-        {&panels::weight_panel, "con2t",
+        {&panels::weight_panel,
+         "con2t",
          {"con2Gr", "con2m", "con2O", "con2P", "con2G", "con2S", "con2Q", "con2H", "con2K", "con2D",
           "con2St"}},
-        {&panels::area_panel, "con3Si",
+        {&panels::area_panel,
+         "con3Si",
          {"con3Ac", "con3sm", "con3Sy", "con3Sc", "con3Sf", "con3Smi", "con3He"}},
-        {&panels::area_panel, "con3He",
+        {&panels::area_panel,
+         "con3He",
          {"con3Si", "con3sm", "con3Sy", "con3Sc", "con3Sf", "con3Smi", "con3Ac"}},
-        {&panels::volume_panel, "con4Ci",
+        {&panels::volume_panel,
+         "con4Ci",
          {"con4Cm", "con4Cy", "con4Cf", "con4Li", "con4Pi", "con4Qu", "con4Ga"}},
-        {&panels::volume_panel, "con4Cy",
+        {&panels::volume_panel,
+         "con4Cy",
          {"con4Ci", "con4Cm", "con4Cf", "con4Li", "con4Pi", "con4Qu", "con4Ga"}},
     };
     const eval::NumberFormat fmt{".", ","};
@@ -296,13 +265,20 @@ TEST(LengthPanelData, FieldsInTabOrderWithTheirCaptionsAndPlaces) {
         int x, y, label_x, label_w;
     };
     const Row rows[] = {
-        {"con1Ce", "Centimeter", 1200, 480, 120, 975}, {"Con1I", "Inch", 1200, 840, 120, 975},
-        {"Con1F", "Foot", 1200, 1200, 120, 975},       {"Con1Y", "Yard", 1200, 1560, 120, 975},
-        {"Con1M", "Meter", 1200, 1920, 120, 975},      {"Con1Fa", "Fathom", 1200, 2280, 120, 975},
-        {"Con1R", "Rod (Pole)", 1200, 2640, 120, 1095}, {"Con1C", "Chain", 4080, 480, 3120, 975},
-        {"con1Ca", "Cable", 4080, 840, 3120, 975},     {"Con1Fu", "Furlong", 4080, 1200, 3120, 975},
-        {"Con1Km", "Kilometer", 4080, 1560, 3120, 975}, {"Con1Mi", "Mile", 4080, 1920, 3120, 975},
-        {"Con1Kn", "Knot", 4080, 2280, 3120, 975},     {"Con1L", "League", 4080, 2640, 3120, 975},
+        {"con1Ce", "Centimeter", 1200, 480, 120, 975},
+        {"Con1I", "Inch", 1200, 840, 120, 975},
+        {"Con1F", "Foot", 1200, 1200, 120, 975},
+        {"Con1Y", "Yard", 1200, 1560, 120, 975},
+        {"Con1M", "Meter", 1200, 1920, 120, 975},
+        {"Con1Fa", "Fathom", 1200, 2280, 120, 975},
+        {"Con1R", "Rod (Pole)", 1200, 2640, 120, 1095},
+        {"Con1C", "Chain", 4080, 480, 3120, 975},
+        {"con1Ca", "Cable", 4080, 840, 3120, 975},
+        {"Con1Fu", "Furlong", 4080, 1200, 3120, 975},
+        {"Con1Km", "Kilometer", 4080, 1560, 3120, 975},
+        {"Con1Mi", "Mile", 4080, 1920, 3120, 975},
+        {"Con1Kn", "Knot", 4080, 2280, 3120, 975},
+        {"Con1L", "League", 4080, 2640, 3120, 975},
     };
     ASSERT_EQ(length_panel.fields.size(), std::size(rows));
     for (std::size_t i = 0; i < std::size(rows); ++i) {

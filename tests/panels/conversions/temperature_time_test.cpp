@@ -1,49 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <vector>
+#include <string>
 
 #include "panels/panel_fixture.h"
 
 namespace zentory::testing {
 namespace {
 
-struct Conversion {
-    const char* source;
-    const char* typed;
-    std::vector<std::pair<const char*, const char*>> expected;
-};
-
-class TemperatureTime : public PanelTest {};
+using TemperatureTime = PanelTest;
 
 TEST_F(TemperatureTime, ConvertsFromEachSourceField) {
-    const Conversion cases[] = {
-        {"con5C", "100", {{"con5F", "212"}, {"con5Ke", "373"}}},
-        {"con5C", "-40", {{"con5F", "-40"}, {"con5Ke", "233"}}},
+    const Case cases[] = {
+        conversion("Celsius 100", "con5C", "100", {{"con5F", "212"}, {"con5Ke", "373"}}),
+        conversion("Celsius -40", "con5C", "-40", {{"con5F", "-40"}, {"con5Ke", "233"}}),
         // Kelvin reads back the rounded Celsius text: 37.77778 + 273.
-        {"con5F", "100", {{"con5C", "37.77778"}, {"con5Ke", "310.7778"}}},
-        {"con5F", "98.6", {{"con5C", "37"}, {"con5Ke", "310"}}},
-        {"con5Ke", "0", {{"con5C", "-273"}, {"con5F", "-459.4"}}},
-        {"con5Ke", "300", {{"con5C", "27"}, {"con5F", "80.6"}}},
-        {"con6s", "1",
-         {{"con6m", "0.01666667"}, {"con6h", "0.0002777778"}, {"con6d", "1.157407E-05"},
-          {"con6y", "3.168809E-08"}}},
-        {"con6s", "86400",
-         {{"con6m", "1440"}, {"con6h", "24"}, {"con6d", "1"}, {"con6y", "0.002737851"}}},
-        {"con6y", "1",
-         {{"con6s", "3.15576E+07"}, {"con6m", "525960"}, {"con6h", "8766"}, {"con6d", "365.25"}}},
-        {"con6m", "1",
-         {{"con6s", "60"}, {"con6h", "0.01666667"}, {"con6d", "0.0006944445"},
-          {"con6y", "1.901285E-06"}}},
-        {"con6h", "2", {{"con6s", "7200"}, {"con6m", "120"}, {"con6d", "0.08333334"}}},
-        {"con6d", "2", {{"con6s", "172800"}, {"con6m", "2880"}, {"con6h", "48"}}},
+        conversion("Fahrenheit 100", "con5F", "100",
+                   {{"con5C", "37.77778"}, {"con5Ke", "310.7778"}}),
+        conversion("Fahrenheit 98.6", "con5F", "98.6", {{"con5C", "37"}, {"con5Ke", "310"}}),
+        conversion("Kelvin 0", "con5Ke", "0", {{"con5C", "-273"}, {"con5F", "-459.4"}}),
+        conversion("Kelvin 300", "con5Ke", "300", {{"con5C", "27"}, {"con5F", "80.6"}}),
+        conversion("second 1", "con6s", "1",
+                   {{"con6m", "0.01666667"},
+                    {"con6h", "0.0002777778"},
+                    {"con6d", "1.157407E-05"},
+                    {"con6y", "3.168809E-08"}}),
+        conversion("second 86400", "con6s", "86400",
+                   {{"con6m", "1440"}, {"con6h", "24"}, {"con6d", "1"}, {"con6y", "0.002737851"}}),
+        conversion("year 1", "con6y", "1",
+                   {{"con6s", "3.15576E+07"},
+                    {"con6m", "525960"},
+                    {"con6h", "8766"},
+                    {"con6d", "365.25"}}),
+        conversion("minute 1", "con6m", "1",
+                   {{"con6s", "60"},
+                    {"con6h", "0.01666667"},
+                    {"con6d", "0.0006944445"},
+                    {"con6y", "1.901285E-06"}}),
+        conversion("hour 2", "con6h", "2",
+                   {{"con6s", "7200"}, {"con6m", "120"}, {"con6d", "0.08333334"}}),
+        conversion("day 2", "con6d", "2",
+                   {{"con6s", "172800"}, {"con6m", "2880"}, {"con6h", "48"}}),
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.source) + "=" + c.typed);
-        ws.reset();
-        set(c.source, c.typed);
-        enter(c.source);
-        EXPECT_EQ(text(c.source), c.typed);
-        for (const auto& [field, want] : c.expected) EXPECT_EQ(text(field), want) << field;
-    }
+    for (const Case& c : cases) check(c);
 }
 
 TEST_F(TemperatureTime, FahrenheitNotANumberStillWritesKelvinFromCelsius) {

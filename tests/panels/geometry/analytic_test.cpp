@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <array>
-#include <string>
-#include <utility>
-#include <vector>
+#include <initializer_list>
 
 #include "panels/geometry/geometry.h"
 #include "panels/panel_fixture.h"
@@ -11,99 +8,108 @@ namespace {
 
 using zentory::panels::analytic_panel;
 
+using zentory::testing::Case;
+using zentory::testing::Texts;
+using AnalyticTest = zentory::testing::PanelTest;
+
 // The four texts in the order x, y, theta, r.
-using Point = std::array<const char*, 4>;
-
-// Texts typed into an empty panel, and the four texts after Enter.
-struct Case {
-    const char* what;
-    std::vector<std::pair<const char*, const char*>> typed;
-    Point after;
-};
-
-class AnalyticTest : public zentory::testing::PanelTest {
-protected:
-    void check(const Case& c) {
-        SCOPED_TRACE(c.what);
-        ws.reset();
-        for (const auto& [field, text] : c.typed) set(field, text);
-        enter(c.typed.front().first);
-        expect_point(c.after);
-    }
-
-    void expect_point(const Point& want) {
-        EXPECT_EQ(text("ap5x"), want[0]) << "x";
-        EXPECT_EQ(text("ap5y"), want[1]) << "y";
-        EXPECT_EQ(text("ap5te"), want[2]) << "theta";
-        EXPECT_EQ(text("ap5r"), want[3]) << "r";
-    }
-};
+Texts point(std::initializer_list<const char*> texts) {
+    return zentory::testing::in_tab_order(analytic_panel, texts);
+}
 
 TEST_F(AnalyticTest, PairsWithoutTheAngle) {
     const Case cases[] = {
-        {"x, y", {{"ap5x", "3"}, {"ap5y", "4"}}, {"3", "4", "53.1301", "5"}},
-        {"r, y", {{"ap5r", "5"}, {"ap5y", "4"}}, {"3", "4", "53.1301", "5"}},
-        {"r, x", {{"ap5r", "5"}, {"ap5x", "3"}}, {"3", "4", "53.1301", "5"}},
+        {"x, y", {{"ap5x", "3"}, {"ap5y", "4"}}, "ap5x", point({"3", "4", "53.1301", "5"})},
+        {"r, y", {{"ap5r", "5"}, {"ap5y", "4"}}, "ap5r", point({"3", "4", "53.1301", "5"})},
+        {"r, x", {{"ap5r", "5"}, {"ap5x", "3"}}, "ap5r", point({"3", "4", "53.1301", "5"})},
         // The roots give no sign: the point moves into the first quadrant.
-        {"r, negative y", {{"ap5r", "5"}, {"ap5y", "-4"}}, {"3", "4", "53.1301", "5"}},
-        {"negative x, y", {{"ap5x", "-3"}, {"ap5y", "4"}}, {"3", "4", "53.1301", "5"}},
-        {"x, negative y", {{"ap5x", "3"}, {"ap5y", "-4"}}, {"3", "4", "53.1301", "5"}},
-        {"both negative", {{"ap5x", "-3"}, {"ap5y", "-4"}}, {"3", "4", "53.1301", "5"}},
+        {"r, negative y",
+         {{"ap5r", "5"}, {"ap5y", "-4"}},
+         "ap5r",
+         point({"3", "4", "53.1301", "5"})},
+        {"negative x, y",
+         {{"ap5x", "-3"}, {"ap5y", "4"}},
+         "ap5x",
+         point({"3", "4", "53.1301", "5"})},
+        {"x, negative y",
+         {{"ap5x", "3"}, {"ap5y", "-4"}},
+         "ap5x",
+         point({"3", "4", "53.1301", "5"})},
+        {"both negative",
+         {{"ap5x", "-3"}, {"ap5y", "-4"}},
+         "ap5x",
+         point({"3", "4", "53.1301", "5"})},
         // The arccosine keeps the side of x.
-        {"r, negative x", {{"ap5r", "5"}, {"ap5x", "-3"}}, {"-3", "4", "126.8699", "5"}},
+        {"r, negative x",
+         {{"ap5r", "5"}, {"ap5x", "-3"}},
+         "ap5r",
+         point({"-3", "4", "126.8699", "5"})},
         // Rounding carries through all six blocks.
-        {"x = y = 1", {{"ap5x", "1"}, {"ap5y", "1"}},
-         {"1.000001", "0.9999996", "44.99996", "1.414214"}},
+        {"x = y = 1",
+         {{"ap5x", "1"}, {"ap5y", "1"}},
+         "ap5x",
+         point({"1.000001", "0.9999996", "44.99996", "1.414214"})},
         // No angle from y / 0; x comes back from r cos 90 degrees.
-        {"x = 0", {{"ap5x", "0"}, {"ap5y", "1"}}, {"1.615545E-15", "1", "90", "1"}},
+        {"x = 0", {{"ap5x", "0"}, {"ap5y", "1"}}, "ap5x", point({"1.615545E-15", "1", "90", "1"})},
     };
-    for (const auto& c : cases) check(c);
+    for (const auto& c : cases) check(c, analytic_panel);
 }
 
 TEST_F(AnalyticTest, PairsWithTheAngle) {
     const Case cases[] = {
-        {"r, theta", {{"ap5r", "2"}, {"ap5te", "30"}}, {"1.732051", "1", "30", "2"}},
-        {"x, theta", {{"ap5x", "1"}, {"ap5te", "45"}}, {"1", "1", "45", "1.414214"}},
-        {"y, theta", {{"ap5y", "1"}, {"ap5te", "30"}}, {"1.732051", "1", "30", "2"}},
-        {"r, theta = 120", {{"ap5r", "2"}, {"ap5te", "120"}}, {"-1", "1.732051", "120", "2"}},
-        {"x, theta = 135", {{"ap5x", "1"}, {"ap5te", "135"}}, {"1", "-1", "135", "-1.414214"}},
+        {"r, theta", {{"ap5r", "2"}, {"ap5te", "30"}}, "ap5r", point({"1.732051", "1", "30", "2"})},
+        {"x, theta", {{"ap5x", "1"}, {"ap5te", "45"}}, "ap5x", point({"1", "1", "45", "1.414214"})},
+        {"y, theta", {{"ap5y", "1"}, {"ap5te", "30"}}, "ap5y", point({"1.732051", "1", "30", "2"})},
+        {"r, theta = 120",
+         {{"ap5r", "2"}, {"ap5te", "120"}},
+         "ap5r",
+         point({"-1", "1.732051", "120", "2"})},
+        {"x, theta = 135",
+         {{"ap5x", "1"}, {"ap5te", "135"}},
+         "ap5x",
+         point({"1", "-1", "135", "-1.414214"})},
         // cos 90 degrees is tiny, not zero.
-        {"x, theta = 90", {{"ap5x", "1"}, {"ap5te", "90"}},
-         {"0.9999999", "6.189863E+14", "90", "6.189863E+14"}},
+        {"x, theta = 90",
+         {{"ap5x", "1"}, {"ap5te", "90"}},
+         "ap5x",
+         point({"0.9999999", "6.189863E+14", "90", "6.189863E+14"})},
     };
-    for (const auto& c : cases) check(c);
+    for (const auto& c : cases) check(c, analytic_panel);
 }
 
 TEST_F(AnalyticTest, FailedStepsKeepTheirFields) {
     const Case cases[] = {
-        {"r smaller than y", {{"ap5r", "1"}, {"ap5y", "2"}}, {"", "2", "", "1"}},
-        {"theta = 0 with y", {{"ap5y", "1"}, {"ap5te", "0"}}, {"", "1", "0", ""}},
+        {"r smaller than y", {{"ap5r", "1"}, {"ap5y", "2"}}, "ap5r", point({"", "2", "", "1"})},
+        {"theta = 0 with y", {{"ap5y", "1"}, {"ap5te", "0"}}, "ap5y", point({"", "1", "0", ""})},
         // Both angle steps divide by r.
-        {"r = 0", {{"ap5r", "0"}, {"ap5y", "0"}}, {"0", "0", "", "0"}},
-        {"x not a number", {{"ap5x", "abc"}, {"ap5y", "4"}}, {"abc", "4", "", ""}},
+        {"r = 0", {{"ap5r", "0"}, {"ap5y", "0"}}, "ap5r", point({"0", "0", "", "0"})},
+        {"x not a number", {{"ap5x", "abc"}, {"ap5y", "4"}}, "ap5x", point({"abc", "4", "", ""})},
         // r is beyond the single-precision range; the angle is not.
-        {"r too large", {{"ap5x", "3E+38"}, {"ap5y", "3E+38"}}, {"3E+38", "3E+38", "45", ""}},
-        {"x alone", {{"ap5x", "3"}}, {"3", "", "", ""}},
-        {"theta alone", {{"ap5te", "30"}}, {"", "", "30", ""}},
+        {"r too large",
+         {{"ap5x", "3E+38"}, {"ap5y", "3E+38"}},
+         "ap5x",
+         point({"3E+38", "3E+38", "45", ""})},
+        {"x alone", {{"ap5x", "3"}}, "ap5x", point({"3", "", "", ""})},
+        {"theta alone", {{"ap5te", "30"}}, "ap5te", point({"", "", "30", ""})},
     };
-    for (const auto& c : cases) check(c);
+    for (const auto& c : cases) check(c, analytic_panel);
 }
 
 TEST_F(AnalyticTest, SecondEnterRunsEveryBlock) {
     set({{"ap5r", "2"}, {"ap5te", "120"}});
     enter("ap5te");
-    expect_point({"-1", "1.732051", "120", "2"});
+    expect(point({"-1", "1.732051", "120", "2"}));
     enter("ap5te");
-    expect_point({"0.9999997", "1.732051", "60.00001", "2"});
+    expect(point({"0.9999997", "1.732051", "60.00001", "2"}));
 }
 
 TEST_F(AnalyticTest, OnlyEnterComputes) {
     set({{"ap5x", "3"}, {"ap5y", "4"}});
     // 'a', a digit, space, backspace, line feed, escape.
     for (const int key : {97, 53, 32, 8, 10, 27}) press("ap5r", key);
-    expect_point({"3", "4", "", ""});
+    expect(point({"3", "4", "", ""}));
     enter("ap5r");
-    expect_point({"3", "4", "53.1301", "5"});
+    expect(point({"3", "4", "53.1301", "5"}));
 }
 
 TEST_F(AnalyticTest, FieldsAreNamedForScreenReaders) {

@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <array>
-#include <string>
-#include <utility>
-#include <vector>
+#include <initializer_list>
 
 #include "panels/geometry/geometry.h"
 #include "panels/panel_fixture.h"
@@ -13,70 +10,75 @@ using zentory::panels::circle_panel;
 using zentory::panels::Panel;
 using zentory::panels::Rect;
 
+using zentory::testing::Case;
+using zentory::testing::Texts;
+using CircleTest = zentory::testing::PanelTest;
+
 // The five texts in the order radius, diameter, circumference, area, volume.
-using Circle = std::array<const char*, 5>;
-
-// Texts typed into an empty panel, and the five texts after Enter.
-struct Case {
-    const char* what;
-    std::vector<std::pair<const char*, const char*>> typed;
-    Circle after;
-};
-
-class CircleTest : public zentory::testing::PanelTest {
-protected:
-    void check(const Case& c) {
-        SCOPED_TRACE(c.what);
-        ws.reset();
-        for (const auto& [field, text] : c.typed) set(field, text);
-        enter(c.typed.front().first);
-        expect_circle(c.after);
-    }
-
-    void expect_circle(const Circle& want) {
-        EXPECT_EQ(text("ap4r"), want[0]) << "radius";
-        EXPECT_EQ(text("ap4d"), want[1]) << "diameter";
-        EXPECT_EQ(text("ap4c"), want[2]) << "circumference";
-        EXPECT_EQ(text("ap4a"), want[3]) << "area";
-        EXPECT_EQ(text("ap4v"), want[4]) << "volume";
-    }
-};
+Texts circle(std::initializer_list<const char*> texts) {
+    return zentory::testing::in_tab_order(circle_panel, texts);
+}
 
 TEST_F(CircleTest, OneValueGivesTheOthers) {
     const Case cases[] = {
         // Every value passes through all later blocks and the 7-digit form.
-        {"radius 1", {{"ap4r", "1"}}, {"0.9999999", "2", "6.283185", "3.141592", "4.188789"}},
-        {"radius 2", {{"ap4r", "2"}}, {"2", "4", "12.56637", "12.56637", "33.51032"}},
-        {"diameter 10", {{"ap4d", "10"}}, {"5", "10", "31.41593", "78.53982", "523.5988"}},
-        {"diameter 1", {{"ap4d", "1"}},
-         {"0.5000001", "1", "3.141593", "0.7853985", "0.5235991"}},
-        {"circumference 1", {{"ap4c", "1"}},
-         {"0.1591549", "0.3183098", "0.9999997", "0.07957743", "0.01688685"}},
-        {"area 1", {{"ap4a", "1"}}, {"0.5641896", "1.128379", "3.544908", "1", "0.7522528"}},
-        {"volume 1", {{"ap4v", "1"}}, {"0.6203505", "1.240701", "3.897777", "1.208994", "1"}},
+        {"radius 1",
+         {{"ap4r", "1"}},
+         "ap4r",
+         circle({"0.9999999", "2", "6.283185", "3.141592", "4.188789"})},
+        {"radius 2",
+         {{"ap4r", "2"}},
+         "ap4r",
+         circle({"2", "4", "12.56637", "12.56637", "33.51032"})},
+        {"diameter 10",
+         {{"ap4d", "10"}},
+         "ap4d",
+         circle({"5", "10", "31.41593", "78.53982", "523.5988"})},
+        {"diameter 1",
+         {{"ap4d", "1"}},
+         "ap4d",
+         circle({"0.5000001", "1", "3.141593", "0.7853985", "0.5235991"})},
+        {"circumference 1",
+         {{"ap4c", "1"}},
+         "ap4c",
+         circle({"0.1591549", "0.3183098", "0.9999997", "0.07957743", "0.01688685"})},
+        {"area 1",
+         {{"ap4a", "1"}},
+         "ap4a",
+         circle({"0.5641896", "1.128379", "3.544908", "1", "0.7522528"})},
+        {"volume 1",
+         {{"ap4v", "1"}},
+         "ap4v",
+         circle({"0.6203505", "1.240701", "3.897777", "1.208994", "1"})},
         // The area block makes every value positive.
-        {"radius -1", {{"ap4r", "-1"}},
-         {"0.9999999", "2", "6.283185", "3.141592", "4.188789"}},
-        {"radius 0", {{"ap4r", "0"}}, {"0", "0", "0", "0", "0"}},
+        {"radius -1",
+         {{"ap4r", "-1"}},
+         "ap4r",
+         circle({"0.9999999", "2", "6.283185", "3.141592", "4.188789"})},
+        {"radius 0", {{"ap4r", "0"}}, "ap4r", circle({"0", "0", "0", "0", "0"})},
     };
-    for (const auto& c : cases) check(c);
+    for (const auto& c : cases) check(c, circle_panel);
 }
 
 TEST_F(CircleTest, FailedStepsKeepTheirFields) {
     const Case cases[] = {
         // No cube root of a negative volume, no square root of a negative area.
-        {"volume -1", {{"ap4v", "-1"}}, {"", "", "", "", "-1"}},
-        {"area -1", {{"ap4a", "-1"}}, {"", "", "", "-1", ""}},
+        {"volume -1", {{"ap4v", "-1"}}, "ap4v", circle({"", "", "", "", "-1"})},
+        {"area -1", {{"ap4a", "-1"}}, "ap4a", circle({"", "", "", "-1", ""})},
         // The failed area block leaves the volume block to decide.
-        {"area -1, volume 1", {{"ap4a", "-1"}, {"ap4v", "1"}},
-         {"0.6203505", "1.240701", "3.897777", "1.208994", "1"}},
+        {"area -1, volume 1",
+         {{"ap4a", "-1"}, {"ap4v", "1"}},
+         "ap4a",
+         circle({"0.6203505", "1.240701", "3.897777", "1.208994", "1"})},
         // A radius that is not a number fails its own block only.
-        {"radius not a number, area 1", {{"ap4r", "abc"}, {"ap4a", "1"}},
-         {"0.5641896", "1.128379", "3.544908", "1", "0.7522528"}},
-        {"diameter not a number", {{"ap4d", "1.2.3"}}, {"", "1.2.3", "", "", ""}},
-        {"all empty", {{"ap4c", ""}}, {"", "", "", "", ""}},
+        {"radius not a number, area 1",
+         {{"ap4r", "abc"}, {"ap4a", "1"}},
+         "ap4r",
+         circle({"0.5641896", "1.128379", "3.544908", "1", "0.7522528"})},
+        {"diameter not a number", {{"ap4d", "1.2.3"}}, "ap4d", circle({"", "1.2.3", "", "", ""})},
+        {"all empty", {{"ap4c", ""}}, "ap4c", circle({"", "", "", "", ""})},
     };
-    for (const auto& c : cases) check(c);
+    for (const auto& c : cases) check(c, circle_panel);
 }
 
 TEST_F(CircleTest, TheRadiusBlockWinsOverALaterField) {
@@ -84,21 +86,20 @@ TEST_F(CircleTest, TheRadiusBlockWinsOverALaterField) {
     enter("ap4r");
     set("ap4d", "10");
     enter("ap4d");
-    expect_circle({"2", "4", "12.56637", "12.56637", "33.51032"});
+    expect(circle({"2", "4", "12.56637", "12.56637", "33.51032"}));
 }
 
 TEST_F(CircleTest, OnlyEnterComputes) {
     set("ap4r", "2");
     // 'a', a digit, space, backspace, line feed, escape.
     for (const int key : {97, 53, 32, 8, 10, 27}) press("ap4r", key);
-    expect_circle({"2", "", "", "", ""});
+    expect(circle({"2", "", "", "", ""}));
     enter("ap4v");
-    expect_circle({"2", "4", "12.56637", "12.56637", "33.51032"});
+    expect(circle({"2", "4", "12.56637", "12.56637", "33.51032"}));
 }
 
 TEST_F(CircleTest, FieldsAreNamedForScreenReaders) {
-    const char* const names[] = {"Radius", "Diameter", "Circumference", "Area",
-                                 "Volume(Sphere)"};
+    const char* const names[] = {"Radius", "Diameter", "Circumference", "Area", "Volume(Sphere)"};
     ASSERT_EQ(circle_panel.fields.size(), std::size(names));
     for (std::size_t i = 0; i < std::size(names); ++i)
         EXPECT_EQ(accessible_name(circle_panel, circle_panel.fields[i]), names[i]);

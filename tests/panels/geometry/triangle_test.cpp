@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
-#include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "panels/geometry/geometry.h"
@@ -11,15 +9,10 @@
 namespace zentory::testing {
 namespace {
 
-using Texts = std::vector<std::pair<const char*, const char*>>;
-
 constexpr const char* kAll[] = {"ap3a", "ap3b", "ap3c", "ap3x", "ap3y", "ap3z", "ap3ar"};
 
 class TriangleTest : public PanelTest {
 protected:
-    void type(const Texts& texts) {
-        for (const auto& [field, value] : texts) set(field, value);
-    }
     // Every field of the panel, in Tab order, as "name=text" for readable failures.
     std::string all() const {
         std::string out;
@@ -28,88 +21,92 @@ protected:
     }
 };
 
-struct Example {
-    const char* what;
-    Texts typed;
-    Texts expected;  // fields not listed must keep what was typed (or stay empty)
-};
-
-// Enter in ap3a on a panel holding only `typed`.
-const Example kExamples[] = {
+// Enter in ap3a on a panel holding only `typed`; fields not listed must keep
+// what was typed (or stay empty).
+const Case kExamples[] = {
     {"three sides, right angle",
      {{"ap3a", "3"}, {"ap3b", "4"}, {"ap3c", "5"}},
+     "ap3a",
      {{"ap3x", "36.8699"}, {"ap3y", "53.1301"}, {"ap3z", "90"}, {"ap3ar", "6"}}},
     {"three equal sides",
      {{"ap3a", "1"}, {"ap3b", "1"}, {"ap3c", "1"}},
+     "ap3a",
      {{"ap3x", "60"}, {"ap3y", "60"}, {"ap3z", "60"}, {"ap3ar", "0.4330127"}}},
     {"three sides win over typed angles",
      {{"ap3a", "3"}, {"ap3b", "4"}, {"ap3c", "5"}, {"ap3x", "10"}, {"ap3y", "20"}},
+     "ap3a",
      {{"ap3x", "36.8699"}, {"ap3y", "53.1301"}, {"ap3z", "90"}, {"ap3ar", "6"}}},
     {"a, b, alpha",
      {{"ap3a", "5"}, {"ap3b", "4"}, {"ap3x", "90"}},
+     "ap3a",
      {{"ap3y", "53.1301"}, {"ap3z", "36.8699"}, {"ap3c", "3"}, {"ap3ar", "6"}}},
     {"a, b, beta",
      {{"ap3a", "2"}, {"ap3b", "1"}, {"ap3y", "30"}},
+     "ap3a",
      {{"ap3x", "90"}, {"ap3z", "60"}, {"ap3c", "1.732051"}, {"ap3ar", "0.8660255"}}},
     {"ambiguous a, b, alpha gives the acute beta",
      {{"ap3a", "1"}, {"ap3b", "1.5"}, {"ap3x", "30"}},
+     "ap3a",
      {{"ap3y", "48.59038"}, {"ap3z", "101.4096"}, {"ap3c", "1.960476"}, {"ap3ar", "0.7351785"}}},
     {"a, b and both alpha and beta: the lower case overwrites beta",
      {{"ap3a", "5"}, {"ap3b", "4"}, {"ap3x", "90"}, {"ap3y", "10"}},
+     "ap3a",
      {{"ap3y", "53.1301"}, {"ap3z", "36.8699"}, {"ap3c", "3"}, {"ap3ar", "6"}}},
     {"a, b, gamma",
      {{"ap3a", "3"}, {"ap3b", "4"}, {"ap3z", "90"}},
+     "ap3a",
      {{"ap3c", "5"}, {"ap3x", "36.8699"}, {"ap3y", "53.1301"}, {"ap3ar", "6"}}},
     {"alpha, beta, a: the area comes from the rounded sides",
      {{"ap3x", "30"}, {"ap3y", "60"}, {"ap3a", "1"}},
+     "ap3a",
      {{"ap3b", "1.732051"}, {"ap3z", "90"}, {"ap3c", "2"}, {"ap3ar", "0.8660255"}}},
-    {"alpha, beta", {{"ap3x", "50"}, {"ap3y", "60"}}, {{"ap3z", "70"}}},
-    {"alpha, gamma", {{"ap3x", "50"}, {"ap3z", "70"}}, {{"ap3y", "60"}}},
-    {"beta, gamma", {{"ap3y", "60"}, {"ap3z", "70"}}, {{"ap3x", "50"}}},
+    {"alpha, beta", {{"ap3x", "50"}, {"ap3y", "60"}}, "ap3a", {{"ap3z", "70"}}},
+    {"alpha, gamma", {{"ap3x", "50"}, {"ap3z", "70"}}, "ap3a", {{"ap3y", "60"}}},
+    {"beta, gamma", {{"ap3y", "60"}, {"ap3z", "70"}}, "ap3a", {{"ap3x", "50"}}},
     {"three angles and no side: gamma recomputed",
      {{"ap3x", "50"}, {"ap3y", "60"}, {"ap3z", "10"}},
+     "ap3a",
      {{"ap3z", "70"}}},
     {"two angles and a side of blanks: the side case runs, not the angle case",
      {{"ap3x", "50"}, {"ap3y", "60"}, {"ap3c", "  "}},
+     "ap3a",
      {{"ap3z", "70"}, {"ap3ar", "0"}}},
 
     // Failures.
     {"sine ratio above 1: the angles and c stay empty, area 0",
      {{"ap3a", "1"}, {"ap3b", "5"}, {"ap3x", "60"}},
+     "ap3a",
      {{"ap3ar", "0"}}},
     {"sine ratio exactly 1",
      {{"ap3a", "1"}, {"ap3b", "1"}, {"ap3x", "90"}},
+     "ap3a",
      {{"ap3ar", "0"}}},
     {"failed sine ratio: the case still ends the solve, beta keeps its text",
      {{"ap3a", "1"}, {"ap3b", "5"}, {"ap3x", "60"}, {"ap3y", "30"}, {"ap3ar", "9"}},
+     "ap3a",
      {{"ap3z", "90"}, {"ap3c", "1.154701"}}},
     {"sine ratio divided by a zero side stays 0, so beta is written 0",
      {{"ap3a", "0"}, {"ap3b", "1"}, {"ap3x", "30"}, {"ap3ar", "9"}},
+     "ap3a",
      {{"ap3y", "0"}, {"ap3z", "150"}, {"ap3c", "0"}}},
     {"degenerate sides",
      {{"ap3a", "1"}, {"ap3b", "2"}, {"ap3c", "3"}},
+     "ap3a",
      {{"ap3x", "0"}, {"ap3y", "0"}, {"ap3z", "0"}, {"ap3ar", "0"}}},
     {"a side that is not a number",
      {{"ap3a", "3"}, {"ap3b", "4"}, {"ap3c", "abc"}},
+     "ap3a",
      {{"ap3x", "0"}, {"ap3y", "0"}, {"ap3z", "0"}, {"ap3ar", "0"}}},
     {"sides that form no triangle keep the area's text",
      {{"ap3a", "1"}, {"ap3b", "1"}, {"ap3c", "3"}, {"ap3ar", "7"}},
+     "ap3a",
      {{"ap3x", "0"}, {"ap3y", "0"}, {"ap3z", "0"}}},
-    {"two sides alone: no case", {{"ap3a", "3"}, {"ap3b", "4"}, {"ap3ar", "7"}}, {}},
-    {"a side and an angle: no case", {{"ap3a", "3"}, {"ap3x", "30"}}, {}},
+    {"two sides alone: no case", {{"ap3a", "3"}, {"ap3b", "4"}, {"ap3ar", "7"}}, "ap3a", {}},
+    {"a side and an angle: no case", {{"ap3a", "3"}, {"ap3x", "30"}}, "ap3a", {}},
 };
 
 TEST_F(TriangleTest, ExamplesGiveTheirTexts) {
-    for (const Example& ex : kExamples) {
-        SCOPED_TRACE(ex.what);
-        ws.reset();
-        type(ex.typed);
-        enter("ap3a");
-        std::map<std::string, std::string> want;
-        for (const auto& [field, value] : ex.typed) want[field] = value;
-        for (const auto& [field, value] : ex.expected) want[field] = value;
-        for (const char* f : kAll) EXPECT_EQ(text(f), want[f]) << f << " in " << all();
-    }
+    for (const Case& ex : kExamples) check(ex, panels::triangle_panel);
 }
 
 TEST_F(TriangleTest, SecondEnterSolvesAgainFromTheRoundedSides) {
@@ -137,10 +134,10 @@ TEST_F(TriangleTest, EnterInAnyFieldSolvesTheLockedAreaIncluded) {
 
 TEST_F(TriangleTest, OtherKeysChangeNothing) {
     set({{"ap3a", "3"}, {"ap3b", "4"}, {"ap3c", "5"}, {"ap3ar", "1"}});
-    const std::string before = all();
+    const auto before = snapshot(panels::triangle_panel);
     for (int key : {int{'5'}, int{'a'}, 8, 10, 27}) press("ap3ar", key);
     press("ap3a", '1');
-    EXPECT_EQ(all(), before);
+    EXPECT_EQ(snapshot(panels::triangle_panel), before);
 }
 
 // The triangle 5, 6, 7, solved from every choice of three given values: a

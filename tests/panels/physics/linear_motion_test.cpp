@@ -10,33 +10,14 @@
 namespace zentory::testing {
 namespace {
 
-using Texts = std::vector<std::pair<const char*, std::string>>;
-
 const char* const kAll[] = {"q1vi", "q1vf", "q1a",  "q1t", "q1d", "q1av",
                             "q1f",  "q1m",  "q1mt", "q1w", "q1p", "q1k"};
 
-struct Case {
-    const char* name;
-    Texts typed;
-    int presses;
-    Texts expected;  // every field not listed is expected empty
-};
-
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
-std::string CaseName(const ::testing::TestParamInfo<Case>& param) { return param.param.name; }
-
 class LinearMotionTest : public PanelTest, public ::testing::WithParamInterface<Case> {};
 
+// Every field not listed is expected to keep what was typed, or stay empty.
 TEST_P(LinearMotionTest, FillsFieldsFromTypedValues) {
-    const Case& c = GetParam();
-    for (const auto& [field, value] : c.typed) set(field, value);
-    for (int i = 0; i < c.presses; ++i) enter("q1vi");
-    for (const char* field : kAll) {
-        std::string want;
-        for (const auto& [f, value] : c.expected)
-            if (std::string(f) == field) want = value;
-        EXPECT_EQ(text(field), want) << field;
-    }
+    check(GetParam(), panels::linear_motion_panel);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -45,65 +26,113 @@ INSTANTIATE_TEST_SUITE_P(
         // Kinetic energy comes from the average velocity (0.5 × 2 × 6^2), not the final one.
         Case{"FromRestWithMass",
              {{"q1vi", "0"}, {"q1a", "3"}, {"q1t", "4"}, {"q1m", "2"}},
-             1,
-             {{"q1vi", "0"}, {"q1vf", "12"}, {"q1a", "3"}, {"q1t", "4"}, {"q1d", "24"},
-              {"q1av", "6"}, {"q1f", "6"}, {"q1m", "2"}, {"q1mt", "12"}, {"q1w", "144"},
-              {"q1p", "36"}, {"q1k", "36"}}},
+             "q1vi",
+             {{"q1vi", "0"},
+              {"q1vf", "12"},
+              {"q1a", "3"},
+              {"q1t", "4"},
+              {"q1d", "24"},
+              {"q1av", "6"},
+              {"q1f", "6"},
+              {"q1m", "2"},
+              {"q1mt", "12"},
+              {"q1w", "144"},
+              {"q1p", "36"},
+              {"q1k", "36"}}},
         // Step 9 finds the initial velocity after steps 3 and 4 have passed.
         Case{"LateValueWaitsForNextPress",
              {{"q1a", "2"}, {"q1t", "3"}, {"q1d", "12"}},
-             1,
+             "q1vi",
              {{"q1vi", "1"}, {"q1a", "2"}, {"q1t", "3"}, {"q1d", "12"}, {"q1av", "4"}}},
         Case{"LateValueFeedsSecondPress",
              {{"q1a", "2"}, {"q1t", "3"}, {"q1d", "12"}},
-             2,
-             {{"q1vi", "1"}, {"q1vf", "7"}, {"q1a", "2"}, {"q1t", "3"}, {"q1d", "12"},
-              {"q1av", "4"}}},
+             "q1vi",
+             {{"q1vi", "1"},
+              {"q1vf", "7"},
+              {"q1a", "2"},
+              {"q1t", "3"},
+              {"q1d", "12"},
+              {"q1av", "4"}},
+             2},
         // Negative time and displacement are shown like any number.
         Case{"Deceleration",
              {{"q1vi", "5"}, {"q1vf", "1"}, {"q1a", "2"}},
-             1,
-             {{"q1vi", "5"}, {"q1vf", "1"}, {"q1a", "2"}, {"q1t", "-2"}, {"q1d", "-6"},
+             "q1vi",
+             {{"q1vi", "5"},
+              {"q1vf", "1"},
+              {"q1a", "2"},
+              {"q1t", "-2"},
+              {"q1d", "-6"},
               {"q1av", "3"}}},
-        Case{"ZeroTimeWritesNothing", {{"q1d", "10"}, {"q1t", "0"}}, 1,
+        Case{"ZeroTimeWritesNothing",
+             {{"q1d", "10"}, {"q1t", "0"}},
+             "q1vi",
              {{"q1d", "10"}, {"q1t", "0"}}},
         // 1^2 - 2 × 1 × 1 is negative: step 1 fails, later steps still run.
         Case{"NegativeRootSkipsStep",
              {{"q1vf", "1"}, {"q1a", "1"}, {"q1d", "1"}},
-             1,
+             "q1vi",
              {{"q1vf", "1"}, {"q1a", "1"}, {"q1d", "1"}}},
         // Step 2 overwrites the typed initial velocity; later steps read it back.
         Case{"ContradictionOverwritten",
              {{"q1vi", "0"}, {"q1vf", "10"}, {"q1t", "2"}, {"q1a", "3"}},
-             1,
-             {{"q1vi", "4"}, {"q1vf", "10"}, {"q1a", "3"}, {"q1t", "2"}, {"q1d", "14"},
+             "q1vi",
+             {{"q1vi", "4"},
+              {"q1vf", "10"},
+              {"q1a", "3"},
+              {"q1t", "2"},
+              {"q1d", "14"},
               {"q1av", "7"}}},
-        Case{"MomentumGivesVelocityFirst", {{"q1m", "4"}, {"q1mt", "10"}}, 1,
+        Case{"MomentumGivesVelocityFirst",
+             {{"q1m", "4"}, {"q1mt", "10"}},
+             "q1vi",
              {{"q1av", "2.5"}, {"q1m", "4"}, {"q1mt", "10"}}},
-        Case{"MomentumGivesEnergyNext", {{"q1m", "4"}, {"q1mt", "10"}}, 2,
-             {{"q1av", "2.5"}, {"q1m", "4"}, {"q1mt", "10"}, {"q1k", "12.5"}}},
+        Case{"MomentumGivesEnergyNext",
+             {{"q1m", "4"}, {"q1mt", "10"}},
+             "q1vi",
+             {{"q1av", "2.5"}, {"q1m", "4"}, {"q1mt", "10"}, {"q1k", "12.5"}},
+             2},
         // Steps 22 to 30: mass, displacement, force and time from force, work and power.
-        Case{"ForceWorkPower", {{"q1f", "6"}, {"q1a", "3"}, {"q1w", "12"}, {"q1p", "4"}}, 1,
-             {{"q1a", "3"}, {"q1t", "3"}, {"q1d", "2"}, {"q1f", "6"}, {"q1m", "2"},
-              {"q1w", "12"}, {"q1p", "4"}}},
-        Case{"EnergyGivesMassAndVelocity", {{"q1av", "3"}, {"q1k", "9"}}, 1,
+        Case{"ForceWorkPower",
+             {{"q1f", "6"}, {"q1a", "3"}, {"q1w", "12"}, {"q1p", "4"}},
+             "q1vi",
+             {{"q1a", "3"},
+              {"q1t", "3"},
+              {"q1d", "2"},
+              {"q1f", "6"},
+              {"q1m", "2"},
+              {"q1w", "12"},
+              {"q1p", "4"}}},
+        Case{"EnergyGivesMassAndVelocity",
+             {{"q1av", "3"}, {"q1k", "9"}},
+             "q1vi",
              {{"q1av", "3"}, {"q1m", "2"}, {"q1k", "9"}}},
-        Case{"NegativeEnergyHasNoVelocity", {{"q1m", "2"}, {"q1k", "-9"}}, 1,
+        Case{"NegativeEnergyHasNoVelocity",
+             {{"q1m", "2"}, {"q1k", "-9"}},
+             "q1vi",
              {{"q1m", "2"}, {"q1k", "-9"}}},
         // A blank passes the guard but fails the parse: only steps reading it fail.
         Case{"BlankFieldFailsItsStepsOnly",
              {{"q1vi", " "}, {"q1a", "3"}, {"q1t", "4"}, {"q1m", "2"}},
-             1,
+             "q1vi",
              {{"q1vi", " "}, {"q1a", "3"}, {"q1t", "4"}, {"q1m", "2"}, {"q1f", "6"}}},
         // A result beyond single precision cannot be written in the 7-digit form.
-        Case{"OutOfSinglePrecisionRange", {{"q1m", "1E+30"}, {"q1a", "1E+30"}}, 1,
+        Case{"OutOfSinglePrecisionRange",
+             {{"q1m", "1E+30"}, {"q1a", "1E+30"}},
+             "q1vi",
              {{"q1m", "1E+30"}, {"q1a", "1E+30"}}},
         // a = 1 / 3 is written 0.3333333 and read back: step 9 then finds
         // vi = (1.5 - 0.3333333 × 9 × 0.5) / 3 = 5E-08 where exact thirds give 0, and
         // steps 12 and 13 carry it on to vf = 0.9999999 and vi = 1E-07.
-        Case{"ReadsRoundedTextBack", {{"q1vi", "0"}, {"q1vf", "1"}, {"q1t", "3"}}, 1,
-             {{"q1vi", "1E-07"}, {"q1vf", "0.9999999"}, {"q1a", "0.3333333"}, {"q1t", "3"},
-              {"q1d", "1.5"}, {"q1av", "0.5"}}}),
+        Case{"ReadsRoundedTextBack",
+             {{"q1vi", "0"}, {"q1vf", "1"}, {"q1t", "3"}},
+             "q1vi",
+             {{"q1vi", "1E-07"},
+              {"q1vf", "0.9999999"},
+              {"q1a", "0.3333333"},
+              {"q1t", "3"},
+              {"q1d", "1.5"},
+              {"q1av", "0.5"}}}),
     CaseName);
 
 class LinearMotionKeys : public PanelTest {};
