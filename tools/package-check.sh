@@ -42,5 +42,5 @@ if command -v xvfb-run >/dev/null; then
     check "desktop entry's command starts the window" \
         bash -c "xvfb-run -a timeout 5 $exec_cmd; [ \$? -eq 124 ]"
 fi
-echo "package checks: $passed passed, $failed failed"
+echo "packaging: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
