@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -147,5 +149,34 @@ protected:
     eval::NumberFormat fmt{".", ","};
     panels::Workspace ws;
 };
+
+// Where a field and the caption naming it stand, for layout checks.
+struct FieldPlace {
+    const char* field;
+    const char* caption;
+    int x, y, label_x, label_w;
+};
+
+// Checks a panel's fields in Tab order against rows of places, and its title
+// caption (labels[0]) against its text, control, x and width.
+inline void expect_layout(const panels::Panel& panel, std::span<const FieldPlace> rows,
+                          const FieldPlace& title_row) {
+    ASSERT_EQ(panel.fields.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& field = panel.fields[i];
+        EXPECT_EQ(field.name, rows[i].field);
+        EXPECT_EQ(panels::accessible_name(panel, field), rows[i].caption);
+        EXPECT_EQ(field.box.x, rows[i].x) << field.name;
+        EXPECT_EQ(field.box.y, rows[i].y) << field.name;
+        const auto& label = panel.labels[static_cast<std::size_t>(field.label)];
+        EXPECT_EQ(label.box.x, rows[i].label_x) << field.name;
+        EXPECT_EQ(label.box.w, rows[i].label_w) << field.name;
+    }
+    const auto& title = panel.labels[0];
+    EXPECT_EQ(title.caption, title_row.caption);
+    EXPECT_EQ(title.control, title_row.field);
+    EXPECT_EQ(title.box.x, title_row.label_x);
+    EXPECT_EQ(title.box.w, title_row.label_w);
+}
 
 }  // namespace zentory::testing

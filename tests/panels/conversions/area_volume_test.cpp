@@ -147,45 +147,20 @@ TEST_F(AreaVolumePanels, ResultBeyondSingleRangeLeavesOnlyThatField) {
 }
 
 TEST(AreaVolumePanelData, FieldsInTabOrderWithTheirCaptionsAndPlaces) {
-    struct Row {
-        const char* field;
-        const char* caption;
-        int x, y, label_w;
+    const FieldPlace area[] = {
+        {"con3Si", "Sq. Inch", 1080, 480, 120, 855},  {"con3Sf", "Sq. Foot", 1080, 840, 120, 855},
+        {"con3Sy", "Sq. Yard", 1080, 1200, 120, 975}, {"con3sm", "Sq. Meter", 1080, 1560, 120, 975},
+        {"con3Sc", "Sq.Chain", 1080, 1920, 120, 975}, {"con3Ac", "Acre", 1080, 2280, 120, 855},
+        {"con3He", "Hectare", 1080, 2640, 120, 855},  {"con3Smi", "Sq. Mile", 1080, 3000, 120, 855},
     };
-    const Row area[] = {
-        {"con3Si", "Sq. Inch", 1080, 480, 855},  {"con3Sf", "Sq. Foot", 1080, 840, 855},
-        {"con3Sy", "Sq. Yard", 1080, 1200, 975}, {"con3sm", "Sq. Meter", 1080, 1560, 975},
-        {"con3Sc", "Sq.Chain", 1080, 1920, 975}, {"con3Ac", "Acre", 1080, 2280, 855},
-        {"con3He", "Hectare", 1080, 2640, 855},  {"con3Smi", "Sq. Mile", 1080, 3000, 855},
+    const FieldPlace volume[] = {
+        {"con4Ci", "Cubic Inch", 1320, 480, 120, 1215},  {"con4Pi", "Pint", 1320, 840, 120, 975},
+        {"con4Li", "Litre", 1320, 1200, 120, 975},       {"con4Qu", "Quart", 1320, 1560, 120, 975},
+        {"con4Ga", "Gallon", 1320, 1920, 120, 975},      {"con4Cf", "Cubic Feet", 1320, 2280, 120, 1215},
+        {"con4Cy", "Cubic Yard", 1320, 2640, 120, 1215}, {"con4Cm", "Cubic Meter", 1320, 3000, 120, 1215},
     };
-    const Row volume[] = {
-        {"con4Ci", "Cubic Inch", 1320, 480, 1215},  {"con4Pi", "Pint", 1320, 840, 975},
-        {"con4Li", "Litre", 1320, 1200, 975},       {"con4Qu", "Quart", 1320, 1560, 975},
-        {"con4Ga", "Gallon", 1320, 1920, 975},      {"con4Cf", "Cubic Feet", 1320, 2280, 1215},
-        {"con4Cy", "Cubic Yard", 1320, 2640, 1215}, {"con4Cm", "Cubic Meter", 1320, 3000, 1215},
-    };
-    for (const auto& [panel, rows] : {std::pair{&area_panel, std::span<const Row>(area)},
-                                      std::pair{&volume_panel, std::span<const Row>(volume)}}) {
-        ASSERT_EQ(panel->fields.size(), rows.size());
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const auto& field = panel->fields[i];
-            EXPECT_EQ(field.name, rows[i].field);
-            EXPECT_EQ(panels::accessible_name(*panel, field), rows[i].caption);
-            EXPECT_EQ(field.box.x, rows[i].x) << field.name;
-            EXPECT_EQ(field.box.y, rows[i].y) << field.name;
-            const auto& label = panel->labels[static_cast<std::size_t>(field.label)];
-            EXPECT_EQ(label.box.x, 120) << field.name;
-            EXPECT_EQ(label.box.w, rows[i].label_w) << field.name;
-        }
-    }
-    EXPECT_EQ(area_panel.labels[0].caption, "Area Conversions");
-    EXPECT_EQ(area_panel.labels[0].control, "z1(168)");
-    EXPECT_EQ(area_panel.labels[0].box.x, 600);
-    EXPECT_EQ(area_panel.labels[0].box.w, 1935);
-    EXPECT_EQ(volume_panel.labels[0].caption, "Volume Conversions");
-    EXPECT_EQ(volume_panel.labels[0].control, "z1(69)");
-    EXPECT_EQ(volume_panel.labels[0].box.x, 600);
-    EXPECT_EQ(volume_panel.labels[0].box.w, 2415);
+    expect_layout(area_panel, area, {"z1(168)", "Area Conversions", 0, 0, 600, 1935});
+    expect_layout(volume_panel, volume, {"z1(69)", "Volume Conversions", 0, 0, 600, 2415});
 }
 
 }  // namespace

@@ -259,12 +259,7 @@ INSTANTIATE_TEST_SUITE_P(AllConverters, FactorTables, ::testing::ValuesIn(kTable
 
 // The fields in Tab order with the captions that name them.
 TEST(LengthPanelData, FieldsInTabOrderWithTheirCaptionsAndPlaces) {
-    struct Row {
-        const char* field;
-        const char* caption;
-        int x, y, label_x, label_w;
-    };
-    const Row rows[] = {
+    const FieldPlace rows[] = {
         {"con1Ce", "Centimeter", 1200, 480, 120, 975},
         {"Con1I", "Inch", 1200, 840, 120, 975},
         {"Con1F", "Foot", 1200, 1200, 120, 975},
@@ -280,22 +275,7 @@ TEST(LengthPanelData, FieldsInTabOrderWithTheirCaptionsAndPlaces) {
         {"Con1Kn", "Knot", 4080, 2280, 3120, 975},
         {"Con1L", "League", 4080, 2640, 3120, 975},
     };
-    ASSERT_EQ(length_panel.fields.size(), std::size(rows));
-    for (std::size_t i = 0; i < std::size(rows); ++i) {
-        const auto& field = length_panel.fields[i];
-        EXPECT_EQ(field.name, rows[i].field);
-        EXPECT_EQ(panels::accessible_name(length_panel, field), rows[i].caption);
-        EXPECT_EQ(field.box.x, rows[i].x) << field.name;
-        EXPECT_EQ(field.box.y, rows[i].y) << field.name;
-        const auto& label = length_panel.labels[static_cast<std::size_t>(field.label)];
-        EXPECT_EQ(label.box.x, rows[i].label_x) << field.name;
-        EXPECT_EQ(label.box.w, rows[i].label_w) << field.name;
-    }
-    const auto& title = length_panel.labels[0];
-    EXPECT_EQ(title.caption, "Length Conversions");
-    EXPECT_EQ(title.control, "z1(174)");
-    EXPECT_EQ(title.box.x, 1920);
-    EXPECT_EQ(title.box.w, 2415);
+    expect_layout(length_panel, rows, {"z1(174)", "Length Conversions", 0, 0, 1920, 2415});
 }
 
 }  // namespace

@@ -82,12 +82,7 @@ TEST_F(WeightPanel, KeysOtherThanEnterChangeNothing) {
 }
 
 TEST(WeightPanelData, FieldsInTabOrderWithTheirCaptionsAndPlaces) {
-    struct Row {
-        const char* field;
-        const char* caption;
-        int x, y, label_x, label_w;
-    };
-    const Row rows[] = {
+    const FieldPlace rows[] = {
         {"con2m", "Milligram", 960, 480, 120, 975},
         {"con2Gr", "Grain", 960, 840, 120, 855},
         {"con2G", "Gram", 960, 1200, 120, 855},
@@ -101,22 +96,7 @@ TEST(WeightPanelData, FieldsInTabOrderWithTheirCaptionsAndPlaces) {
         {"con2St", "Short Ton", 4320, 1920, 2880, 1095},
         {"con2t", "Long Ton", 4320, 2280, 2880, 1095},
     };
-    ASSERT_EQ(weight_panel.fields.size(), std::size(rows));
-    for (std::size_t i = 0; i < std::size(rows); ++i) {
-        const auto& field = weight_panel.fields[i];
-        EXPECT_EQ(field.name, rows[i].field);
-        EXPECT_EQ(panels::accessible_name(weight_panel, field), rows[i].caption);
-        EXPECT_EQ(field.box.x, rows[i].x) << field.name;
-        EXPECT_EQ(field.box.y, rows[i].y) << field.name;
-        const auto& label = weight_panel.labels[static_cast<std::size_t>(field.label)];
-        EXPECT_EQ(label.box.x, rows[i].label_x) << field.name;
-        EXPECT_EQ(label.box.w, rows[i].label_w) << field.name;
-    }
-    const auto& title = weight_panel.labels[0];
-    EXPECT_EQ(title.caption, "Weight Conversions");
-    EXPECT_EQ(title.control, "z1(171)");
-    EXPECT_EQ(title.box.x, 2160);
-    EXPECT_EQ(title.box.w, 2415);
+    expect_layout(weight_panel, rows, {"z1(171)", "Weight Conversions", 0, 0, 2160, 2415});
 }
 
 }  // namespace
