@@ -54,9 +54,9 @@ inline std::string escaped(std::string_view text) {
 }  // namespace zentory::fuzz
 
 // Aborts with the condition's text and a detail string when cond is false.
-#define ZENTORY_CHECK(cond, detail)                                 \
-    do {                                                            \
-        if (!(cond)) ::zentory::fuzz::broken(#cond, (detail));      \
+#define ZENTORY_CHECK(cond, detail)                            \
+    do {                                                       \
+        if (!(cond)) ::zentory::fuzz::broken(#cond, (detail)); \
     } while (false)
 
 namespace zentory::fuzz {
@@ -105,8 +105,7 @@ inline bool well_formed(std::string_view text, int digits, const eval::NumberFor
         int power = std::stoi(std::string(exp_digits));
         if (exp[0] == '-') power = -power;
         if (int_part.size() != 1 || int_part[0] == '0') return false;
-        return (power < -4 || power >= digits) &&
-               1 + static_cast<int>(frac.size()) <= digits;
+        return (power < -4 || power >= digits) && 1 + static_cast<int>(frac.size()) <= digits;
     }
     if (int_part == "0") {
         // 0.000ddd: the first digit's power is -(leading zeros + 1).
@@ -128,8 +127,10 @@ inline bool well_formed(std::string_view text, int digits, const eval::NumberFor
 inline double digit_unit(double v, int digits) {
     const double a = std::fabs(v);
     int power = static_cast<int>(std::floor(std::log10(a)));
-    if (std::pow(10.0, power) > a) --power;
-    else if (std::pow(10.0, power + 1) <= a) ++power;
+    if (std::pow(10.0, power) > a)
+        --power;
+    else if (std::pow(10.0, power + 1) <= a)
+        ++power;
     const double unit = std::pow(10.0, power - digits + 1);
     const double spacing = std::nextafter(a, std::numeric_limits<double>::infinity()) - a;
     return unit > spacing ? unit : spacing;
@@ -160,8 +161,10 @@ inline std::string power_of_ten_read_below(std::string_view text, const eval::Nu
     const std::string_view t = text.substr(negative ? 1 : 0);
     if (t.size() != 5 || t.substr(0, 2) != "1E" || !all_digits(t.substr(3))) return {};
     int power = (t[3] - '0') * 10 + (t[4] - '0');
-    if (t[2] == '-') power = -power;
-    else if (t[2] != '+') return {};
+    if (t[2] == '-')
+        power = -power;
+    else if (t[2] != '+')
+        return {};
     const int below = power - 1;
     const int magnitude = below < 0 ? -below : below;
     std::string out = negative ? "-" : "";
@@ -218,8 +221,7 @@ inline void check_form15(const std::string& text, double value, const eval::Numb
                       where() + ", reads back as " + show(*back));
     }
     const auto again = eval::format15(*back, fmt);
-    ZENTORY_CHECK(again == text,
-                  where() + ", written again as '" + again.value_or("(none)") + "'");
+    ZENTORY_CHECK(again == text, where() + ", written again as '" + again.value_or("(none)") + "'");
 }
 
 }  // namespace zentory::fuzz

@@ -75,9 +75,9 @@ void check_written(const std::string& text, const zentory::eval::NumberFormat& f
         return;
     }
     ZENTORY_CHECK(std::isfinite(*value), where());
-    ZENTORY_CHECK(zentory::eval::format7(*value, fmt) == text ||
-                      zentory::eval::format15(*value, fmt) == text,
-                  where());
+    ZENTORY_CHECK(
+        zentory::eval::format7(*value, fmt) == text || zentory::eval::format15(*value, fmt) == text,
+        where());
 }
 
 }  // namespace

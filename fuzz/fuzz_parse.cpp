@@ -34,8 +34,8 @@ void check_one(std::string_view text, const NumberFormat& fmt) {
     const auto single = zentory::eval::parse_single(text, fmt);
     const auto where = [&] {
         return "parse of '" + escaped(text) + "' with decimal '" + escaped(fmt.decimal) +
-               "' and group '" + escaped(fmt.group) + "' gives " + describe(value) +
-               ", single " + describe(single);
+               "' and group '" + escaped(fmt.group) + "' gives " + describe(value) + ", single " +
+               describe(single);
     };
     if (!value) {
         ZENTORY_CHECK(!single, where());
@@ -80,9 +80,12 @@ void check_against_strtod(std::string_view text, double value) {
 std::string translated(std::string_view text, const NumberFormat& fmt) {
     std::string out;
     for (char c : text) {
-        if (c == '.') out += fmt.decimal;
-        else if (c == ',') out += fmt.group;
-        else out.push_back(c);
+        if (c == '.')
+            out += fmt.decimal;
+        else if (c == ',')
+            out += fmt.group;
+        else
+            out.push_back(c);
     }
     return out;
 }
@@ -105,10 +108,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 1; i < others; ++i) {
         const std::string other = translated(text, formats[i]);
         const auto value = zentory::eval::parse_number(other, formats[i]);
-        ZENTORY_CHECK(same(value, english),
-                      "'" + escaped(text) + "' gives " + describe(english) + ", '" +
-                          escaped(other) + "' with decimal '" + escaped(formats[i].decimal) +
-                          "' gives " + describe(value));
+        ZENTORY_CHECK(same(value, english), "'" + escaped(text) + "' gives " + describe(english) +
+                                                ", '" + escaped(other) + "' with decimal '" +
+                                                escaped(formats[i].decimal) + "' gives " +
+                                                describe(value));
     }
     return 0;
 }

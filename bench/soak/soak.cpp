@@ -79,9 +79,12 @@ struct Pool {
         // 2 % long texts, 8 % blanks and empty, 15 % junk, 75 % numbers.
         const std::uint64_t kind = rng() % 100;
         const std::vector<std::string>* from = &numbers;
-        if (kind < 2) from = &longs;
-        else if (kind < 10) from = &blanks;
-        else if (kind < 25) from = &junk;
+        if (kind < 2)
+            from = &longs;
+        else if (kind < 10)
+            from = &blanks;
+        else if (kind < 25)
+            from = &junk;
         return (*from)[rng() % from->size()];
     }
     std::size_t size() const { return numbers.size() + junk.size() + blanks.size() + longs.size(); }

@@ -46,12 +46,25 @@ struct Scenario {
 
 std::vector<Scenario> make_scenarios() {
     return {
-        {"linear motion, 4 known", "nm", "q1vi",
+        {"linear motion, 4 known",
+         "nm",
+         "q1vi",
          {{"q1vi", "0"}, {"q1a", "3"}, {"q1t", "4"}, {"q1m", "2"}}},
-        {"linear motion, all 12 known", "nm", "q1vi",
-         {{"q1vi", "0"}, {"q1vf", "12"}, {"q1a", "3"}, {"q1t", "4"}, {"q1d", "24"},
-          {"q1av", "6"}, {"q1f", "6"}, {"q1m", "2"}, {"q1mt", "12"}, {"q1w", "144"},
-          {"q1p", "36"}, {"q1k", "36"}}},
+        {"linear motion, all 12 known",
+         "nm",
+         "q1vi",
+         {{"q1vi", "0"},
+          {"q1vf", "12"},
+          {"q1a", "3"},
+          {"q1t", "4"},
+          {"q1d", "24"},
+          {"q1av", "6"},
+          {"q1f", "6"},
+          {"q1m", "2"},
+          {"q1mt", "12"},
+          {"q1w", "144"},
+          {"q1p", "36"},
+          {"q1k", "36"}}},
         {"length, centimetres", "lc", "con1Ce", {{"con1Ce", "100"}}},
     };
 }
@@ -138,8 +151,7 @@ int main(int argc, char** argv) {
     // work on the machine falls on all of them alike.
     for (int rep = 0; rep < kWarmUp + repetitions; ++rep) {
         for (Scenario& s : scenarios) {
-            window.show_panel(
-                *zentory::panels::find_panel_by_menu_item(s.menu_item));
+            window.show_panel(*zentory::panels::find_panel_by_menu_item(s.menu_item));
             PanelView* view = window.visible_panel();
             view->clear_fields();
             for (const auto& [name, text] : s.typed) type_into(handle, field(window, name), text);
@@ -153,9 +165,8 @@ int main(int argc, char** argv) {
 
             for (std::size_t i = 0; i < view->fields().size(); ++i) {
                 if (view->fields()[i]->text().toStdString() != s.expected[i]) {
-                    std::fprintf(stderr, "%s: field %zu reads \"%s\", expected \"%s\"\n",
-                                 s.label, i, qPrintable(view->fields()[i]->text()),
-                                 s.expected[i].c_str());
+                    std::fprintf(stderr, "%s: field %zu reads \"%s\", expected \"%s\"\n", s.label,
+                                 i, qPrintable(view->fields()[i]->text()), s.expected[i].c_str());
                     return 1;
                 }
             }
@@ -173,9 +184,8 @@ int main(int argc, char** argv) {
     for (const Scenario& s : scenarios) {
         const double p99 = percentile(s.micros, 0.99);
         std::printf("%-30s %10.1f %10.1f %10.1f %10.1f\n", s.label,
-                    *std::min_element(s.micros.begin(), s.micros.end()),
-                    percentile(s.micros, 0.5), p99,
-                    *std::max_element(s.micros.begin(), s.micros.end()));
+                    *std::min_element(s.micros.begin(), s.micros.end()), percentile(s.micros, 0.5),
+                    p99, *std::max_element(s.micros.begin(), s.micros.end()));
         met = met && p99 < 1000.0;
     }
     std::printf("target: p99 under 1000 us: %s\n", met ? "met" : "MISSED");

@@ -50,8 +50,7 @@ void print_list(std::ostream& out) {
         for (const auto& field : panel->fields) {
             out << "  " << field.name;
             if (field.label >= 0)
-                out << " \"" << panel->labels[static_cast<std::size_t>(field.label)].caption
-                    << '"';
+                out << " \"" << panel->labels[static_cast<std::size_t>(field.label)].caption << '"';
             if (!field.quantity.empty()) out << " (" << field.quantity << ')';
             out << '\n';
         }
@@ -110,7 +109,8 @@ int run(std::span<const std::string> args, const eval::NumberFormat& fmt, std::o
         }
     } catch (const Failure& f) {
         std::string message = f.message;
-        std::replace_if(message.begin(), message.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+        std::replace_if(
+            message.begin(), message.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
         err << "zentory-cli: " << message << '\n';
         return kUsageError;
     }

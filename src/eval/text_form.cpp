@@ -16,8 +16,8 @@ namespace {
 std::string write_number(double value, int digits, int exponent_from, const NumberFormat& fmt) {
     if (value == 0.0) return "0";
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
-                                   digits - 1);
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, digits - 1);
     const std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
     // sci reads "-d.ddddde+XX".
     const bool negative = sci.front() == '-';

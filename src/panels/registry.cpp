@@ -17,11 +17,24 @@ extern const Panel periodic_table_panel_data;
 namespace {
 
 constexpr std::array<const Panel*, 18> kAll = {
-    &length_panel,        &weight_panel,         &area_panel,         &volume_panel,
-    &temperature_time_panel, &triangle_panel,    &line_equation_panel, &analytic_panel,
-    &circle_panel,        &two_variable_panel,   &three_variable_panel, &quadratic_panel,
-    &percentage_panel,    &proportion_panel,     &linear_motion_panel, &relativity_panel,
-    &periodic_table_panel_data, &about_panel_data,
+    &length_panel,
+    &weight_panel,
+    &area_panel,
+    &volume_panel,
+    &temperature_time_panel,
+    &triangle_panel,
+    &line_equation_panel,
+    &analytic_panel,
+    &circle_panel,
+    &two_variable_panel,
+    &three_variable_panel,
+    &quadratic_panel,
+    &percentage_panel,
+    &proportion_panel,
+    &linear_motion_panel,
+    &relativity_panel,
+    &periodic_table_panel_data,
+    &about_panel_data,
 };
 constexpr std::size_t kCalculators = 16;
 

@@ -16,7 +16,9 @@ class PanelTexts final : public eval::FieldAccess {
 public:
     explicit PanelTexts(const Panel& panel) : panel_(&panel), texts_(panel.fields.size()) {}
 
-    std::string text(int field) const override { return texts_.at(static_cast<std::size_t>(field)); }
+    std::string text(int field) const override {
+        return texts_.at(static_cast<std::size_t>(field));
+    }
     void set_text(int field, const std::string& text) override {
         texts_.at(static_cast<std::size_t>(field)) = text;
     }

@@ -49,7 +49,8 @@ QStringList help_document_dirs() {
     QStringList dirs = {exe_dir.path(),
                         // An installed program: <prefix>/bin beside <prefix>/share/zentory.
                         exe_dir.filePath(QStringLiteral("../share/zentory"))};
-    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+    for (const QString& data :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
         dirs << QDir(data).filePath(QStringLiteral("zentory"));
     return dirs;
 }

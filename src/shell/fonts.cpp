@@ -22,11 +22,11 @@ void install_font_substitutions() {
 QFont qfont(const panels::Font& font) {
     QFont f;
     switch (font.face) {
-        case panels::Face::TimesNewRoman: f.setFamily(QStringLiteral("Times New Roman")); break;
-        case panels::Face::MsSansSerif: f.setFamily(QStringLiteral("MS Sans Serif")); break;
-        case panels::Face::ComicSansMs: f.setFamily(QStringLiteral("Comic Sans MS")); break;
-        // Greek letters are shown as Unicode text in a serif face.
-        case panels::Face::Symbol: f.setFamily(QStringLiteral("Times New Roman")); break;
+    case panels::Face::TimesNewRoman: f.setFamily(QStringLiteral("Times New Roman")); break;
+    case panels::Face::MsSansSerif: f.setFamily(QStringLiteral("MS Sans Serif")); break;
+    case panels::Face::ComicSansMs: f.setFamily(QStringLiteral("Comic Sans MS")); break;
+    // Greek letters are shown as Unicode text in a serif face.
+    case panels::Face::Symbol: f.setFamily(QStringLiteral("Times New Roman")); break;
     }
     f.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
     f.setBold(font.bold);
@@ -42,8 +42,10 @@ QString display_text(std::string_view caption, const panels::Font& font) {
     QString out = text;
     for (QChar& c : out) {
         const char16_t u = c.unicode();
-        if (u >= 'A' && u <= 'Z') c = upper[u - 'A'];
-        else if (u >= 'a' && u <= 'z') c = lower[u - 'a'];
+        if (u >= 'A' && u <= 'Z')
+            c = upper[u - 'A'];
+        else if (u >= 'a' && u <= 'z')
+            c = lower[u - 'a'];
     }
     return out;
 }

@@ -19,9 +19,9 @@ void startup_message_handler(QtMsgType type, const QMessageLogContext& /*context
     if (type != QtFatalMsg) return;
     // Qt's own text suggests reinstalling; the usual cause is the display.
     const QByteArray display = qgetenv("DISPLAY");
-    std::fprintf(stderr, "zentory: cannot open a window on display \"%s\" (%s)\n",
-                 display.constData(),
-                 qPrintable(message.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char('.'), 0, 0)));
+    std::fprintf(
+        stderr, "zentory: cannot open a window on display \"%s\" (%s)\n", display.constData(),
+        qPrintable(message.section(QLatin1Char('\n'), 0, 0).section(QLatin1Char('.'), 0, 0)));
     std::_Exit(1);
 }
 
@@ -39,9 +39,10 @@ bool display_available() {
 
 int main(int argc, char** argv) {
     if (!display_available()) {
-        std::fputs("zentory: no display found (DISPLAY and WAYLAND_DISPLAY are not set); "
-                   "start it from a desktop session\n",
-                   stderr);
+        std::fputs(
+            "zentory: no display found (DISPLAY and WAYLAND_DISPLAY are not set); "
+            "start it from a desktop session\n",
+            stderr);
         return 1;
     }
     const QtMessageHandler previous = qInstallMessageHandler(startup_message_handler);

@@ -150,21 +150,21 @@ void MainWindow::build_menus() {
         QAction* action = parent->addAction(caption);
         action->setObjectName(QString::fromUtf8(item.name));
         switch (item.command) {
-            case Command::ShowPanel:
-                connect(action, &QAction::triggered, this, [this, panel] { show_panel(*panel); });
-                break;
-            case Command::Reset: connect(action, &QAction::triggered, this, &MainWindow::reset); break;
-            case Command::Exit: connect(action, &QAction::triggered, this, &QWidget::close); break;
-            case Command::Calculator:
-                connect(action, &QAction::triggered, this, [] { start_calculator(); });
-                break;
-            case Command::HowToUse:
-                connect(action, &QAction::triggered, this, [] { open_help_document(); });
-                break;
-            case Command::About:
-                connect(action, &QAction::triggered, this, &MainWindow::startup_layout);
-                break;
-            case Command::Submenu: break;
+        case Command::ShowPanel:
+            connect(action, &QAction::triggered, this, [this, panel] { show_panel(*panel); });
+            break;
+        case Command::Reset: connect(action, &QAction::triggered, this, &MainWindow::reset); break;
+        case Command::Exit: connect(action, &QAction::triggered, this, &QWidget::close); break;
+        case Command::Calculator:
+            connect(action, &QAction::triggered, this, [] { start_calculator(); });
+            break;
+        case Command::HowToUse:
+            connect(action, &QAction::triggered, this, [] { open_help_document(); });
+            break;
+        case Command::About:
+            connect(action, &QAction::triggered, this, &MainWindow::startup_layout);
+            break;
+        case Command::Submenu: break;
         }
     }
 }

@@ -27,10 +27,11 @@ PanelView::PanelView(const panels::Panel& panel, const eval::NumberFormat& fmt, 
     for (std::size_t i = 0; i < panel.fields.size(); ++i) {
         const panels::Field& field = panel.fields[i];
         auto* edit = new FieldEdit(this);
-        edit->setObjectName(QString::fromUtf8(field.name.data(),
-                                              static_cast<qsizetype>(field.name.size())));
+        edit->setObjectName(
+            QString::fromUtf8(field.name.data(), static_cast<qsizetype>(field.name.size())));
         const std::string_view name = panels::accessible_name(panel, field);
-        edit->setAccessibleName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+        edit->setAccessibleName(
+            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
         edit->setGeometry(px(field.box));
         edit->setReadOnly(field.locked);
         const int index = static_cast<int>(i);

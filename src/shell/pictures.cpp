@@ -12,11 +12,11 @@ const QPixmap& picture(panels::Asset asset) {
     if (!loaded[i]) {
         loaded[i] = true;
         switch (asset) {
-            case panels::Asset::Texture: cache[i].load(QStringLiteral(":/assets/texture.jpg")); break;
-            case panels::Asset::Books: cache[i].load(QStringLiteral(":/assets/books.gif")); break;
-            case panels::Asset::PeriodicTable:
-                cache[i].load(QStringLiteral(":/assets/periodic_table.jpg"));
-                break;
+        case panels::Asset::Texture: cache[i].load(QStringLiteral(":/assets/texture.jpg")); break;
+        case panels::Asset::Books: cache[i].load(QStringLiteral(":/assets/books.gif")); break;
+        case panels::Asset::PeriodicTable:
+            cache[i].load(QStringLiteral(":/assets/periodic_table.jpg"));
+            break;
         }
     }
     return cache[i];

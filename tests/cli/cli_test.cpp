@@ -26,8 +26,7 @@ Result run_cli(std::vector<std::string> args, const eval::NumberFormat& fmt = {"
 TEST(Cli, SetsEntersAndPrintsTheNamedPanelInTabOrder) {
     const Result r = run_cli({"con5C=100", "--enter", "con5C"});
     EXPECT_EQ(r.code, kOk);
-    EXPECT_EQ(r.out,
-              "con5C=100\ncon5F=212\ncon5Ke=373\ncon6s=\ncon6m=\ncon6h=\ncon6d=\ncon6y=\n");
+    EXPECT_EQ(r.out, "con5C=100\ncon5F=212\ncon5Ke=373\ncon6s=\ncon6m=\ncon6h=\ncon6d=\ncon6y=\n");
     EXPECT_EQ(r.err, "");
 }
 
@@ -56,8 +55,7 @@ TEST(Cli, ResetEmptiesEveryField) {
     ASSERT_EQ(r.code, kOk);
     std::istringstream lines(r.out);
     int count = 0;
-    for (std::string line; std::getline(lines, line); ++count)
-        EXPECT_EQ(line.back(), '=') << line;
+    for (std::string line; std::getline(lines, line); ++count) EXPECT_EQ(line.back(), '=') << line;
     EXPECT_EQ(count, 149);
 }
 
@@ -77,9 +75,11 @@ TEST(Cli, HelpPrintsUsage) {
 
 TEST(Cli, RejectsBadArgumentsWithOneLineAndNoOutput) {
     const std::vector<std::vector<std::string>> cases = {
-        {"nosuch=1"},          {"--enter", "nosuch"}, {"--enter"},         {"con5C"},
-        {"=5"},                {"--bogus"},           {"con5C=1\n2"},      {"con5C=1\r"},
-        {"CON5C=1"},           {"con5C=1", "--enter", "con5C", "x=1"},
+        {"nosuch=1"},   {"--enter", "nosuch"},
+        {"--enter"},    {"con5C"},
+        {"=5"},         {"--bogus"},
+        {"con5C=1\n2"}, {"con5C=1\r"},
+        {"CON5C=1"},    {"con5C=1", "--enter", "con5C", "x=1"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args.front());

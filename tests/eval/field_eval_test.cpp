@@ -25,11 +25,23 @@ struct ParseCase {
 
 TEST(NumberParse, ReadsNumbersWrittenInTheUsersFormat) {
     const ParseCase cases[] = {
-        {" 12 ", 12},       {"-.5", -0.5},       {"+2", 2},         {"1e3", 1000},
-        {"1E+3", 1000},     {"1,5", 15},         {"1,234.5", 1234.5}, {"5.", 5},
-        {"0.1", 0.1},       {"\t7\t", 7},        {"-0", -0.0},      {"2.5e-3", 0.0025},
-        {"1E-400", 0},      {"1.7976931348623157E308", DBL_MAX},     {"00012", 12},
-        {"1,,2", 12},       {"0.000000000000000000001e21", 1},
+        {" 12 ", 12},
+        {"-.5", -0.5},
+        {"+2", 2},
+        {"1e3", 1000},
+        {"1E+3", 1000},
+        {"1,5", 15},
+        {"1,234.5", 1234.5},
+        {"5.", 5},
+        {"0.1", 0.1},
+        {"\t7\t", 7},
+        {"-0", -0.0},
+        {"2.5e-3", 0.0025},
+        {"1E-400", 0},
+        {"1.7976931348623157E308", DBL_MAX},
+        {"00012", 12},
+        {"1,,2", 12},
+        {"0.000000000000000000001e21", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -40,9 +52,30 @@ TEST(NumberParse, ReadsNumbersWrittenInTheUsersFormat) {
 }
 
 TEST(NumberParse, RejectsEverythingElse) {
-    for (const char* text : {"", "   ", "abc", "5x", "1.2.3", "-", "+", ".", ",", "1E400",
-                             "-1e309", "1e", "1e+", "e5", "--1", "1 2", ",5", "1.5,0", "0x10",
-                             "&H10", "1.5e3.2", "\xC2\xA0" "1", "\xFF"}) {
+    for (const char* text : {"",
+                             "   ",
+                             "abc",
+                             "5x",
+                             "1.2.3",
+                             "-",
+                             "+",
+                             ".",
+                             ",",
+                             "1E400",
+                             "-1e309",
+                             "1e",
+                             "1e+",
+                             "e5",
+                             "--1",
+                             "1 2",
+                             ",5",
+                             "1.5,0",
+                             "0x10",
+                             "&H10",
+                             "1.5e3.2",
+                             "\xC2\xA0"
+                             "1",
+                             "\xFF"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(parse_number(text, kEnglish).has_value());
     }
@@ -85,15 +118,29 @@ struct FormCase {
 
 TEST(SevenDigitForm, WritesSevenSignificantDigits) {
     const FormCase cases[] = {
-        {1.0 / 3, "0.3333333"},  {2.0 / 3, "0.6666667"},   {12345678, "1.234568E+07"},
-        {1234567, "1234567"},    {0.0001, "0.0001"},       {0.00001, "1E-05"},
-        {100, "100"},            {0.1, "0.1"},             {-2.5, "-2.5"},
-        {212.0000001, "212"},    {1e-46, "0"},             {-0.0, "0"},
-        {3.4e38, "3.4E+38"},     {0.0001234568, "0.0001234568"},
-        {1.6155e-15, "1.6155E-15"}, {9999999.6, "1E+07"}, {-1e-46, "0"},
-        {123456.75, "123456.8"}, {1e10, "1E+10"},         {0.5, "0.5"},
+        {1.0 / 3, "0.3333333"},
+        {2.0 / 3, "0.6666667"},
+        {12345678, "1.234568E+07"},
+        {1234567, "1234567"},
+        {0.0001, "0.0001"},
+        {0.00001, "1E-05"},
+        {100, "100"},
+        {0.1, "0.1"},
+        {-2.5, "-2.5"},
+        {212.0000001, "212"},
+        {1e-46, "0"},
+        {-0.0, "0"},
+        {3.4e38, "3.4E+38"},
+        {0.0001234568, "0.0001234568"},
+        {1.6155e-15, "1.6155E-15"},
+        {9999999.6, "1E+07"},
+        {-1e-46, "0"},
+        {123456.75, "123456.8"},
+        {1e10, "1E+10"},
+        {0.5, "0.5"},
         // A tie at the 7th digit goes to the even digit.
-        {12345675, "1.234568E+07"}, {12345665, "1.234566E+07"},
+        {12345675, "1.234568E+07"},
+        {12345665, "1.234566E+07"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -112,12 +159,17 @@ TEST(SevenDigitForm, FailsBeyondSinglePrecision) {
 
 TEST(FifteenDigitForm, WritesFifteenSignificantDigits) {
     const FormCase cases[] = {
-        {1.0 / 3, "0.333333333333333"}, {212.0000001, "212.0000001"},
-        {10000000000, "10000000000"},   {1e15, "1E+15"},
-        {12345678, "12345678"},         {7.0 / 300000, "2.33333333333333E-05"},
-        {-0.0, "0"},                    {1e300, "1E+300"},
+        {1.0 / 3, "0.333333333333333"},
+        {212.0000001, "212.0000001"},
+        {10000000000, "10000000000"},
+        {1e15, "1E+15"},
+        {12345678, "12345678"},
+        {7.0 / 300000, "2.33333333333333E-05"},
+        {-0.0, "0"},
+        {1e300, "1E+300"},
         // A tie at the 15th digit goes to the even digit.
-        {1000000000000005, "1E+15"},    {1000000000000015, "1.00000000000002E+15"},
+        {1000000000000005, "1E+15"},
+        {1000000000000015, "1.00000000000002E+15"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -198,8 +250,8 @@ TEST(Statement, SkipsOnFailureAndRunsTheNext) {
     MapFields fields;
     fields.texts = {{0, "   "}, {1, "0"}, {2, "old"}, {3, "old"}, {4, "6"}};
     eval::Run run(fields, kEnglish);
-    EXPECT_TRUE(run.filled(0));  // blanks pass the non-empty test
-    EXPECT_FALSE(run.num(0).ok());  // but are not a number
+    EXPECT_TRUE(run.filled(0));                          // blanks pass the non-empty test
+    EXPECT_FALSE(run.num(0).ok());                       // but are not a number
     EXPECT_FALSE(run.put7(2, run.num(4) / run.num(1)));  // division by a field holding 0
     EXPECT_FALSE(run.put7(2, run.num(0) + 1));
     EXPECT_FALSE(run.put7(2, Value(1e39)));  // beyond single precision

@@ -72,8 +72,10 @@ float near_power_of_ten_float(std::mt19937_64& rng) {
 double digit_unit(double v, int digits) {
     const double a = std::fabs(v);
     int power = static_cast<int>(std::floor(std::log10(a)));
-    if (std::pow(10.0, power) > a) --power;
-    else if (std::pow(10.0, power + 1) <= a) ++power;
+    if (std::pow(10.0, power) > a)
+        --power;
+    else if (std::pow(10.0, power + 1) <= a)
+        ++power;
     return std::pow(10.0, power - digits + 1);
 }
 

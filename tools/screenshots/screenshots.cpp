@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments().mid(1);
     if (args.isEmpty()) {
-        std::fputs("usage: zentory-screenshots OUTPUT_DIR [FIELD=TEXT | --enter FIELD]...\n", stderr);
+        std::fputs("usage: zentory-screenshots OUTPUT_DIR [FIELD=TEXT | --enter FIELD]...\n",
+                   stderr);
         return 2;
     }
     zentory::shell::install_font_substitutions();

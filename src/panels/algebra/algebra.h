@@ -6,8 +6,8 @@
 
 namespace zentory::panels {
 
-extern const Panel two_variable_panel;  // Picture11, "Two Variable Equations"
+extern const Panel two_variable_panel;    // Picture11, "Two Variable Equations"
 extern const Panel three_variable_panel;  // Picture12, "Three Variable Equations"
-extern const Panel quadratic_panel;  // Picture10, "Quadratic Equation"
+extern const Panel quadratic_panel;       // Picture10, "Quadratic Equation"
 
 }  // namespace zentory::panels

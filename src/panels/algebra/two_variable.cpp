@@ -20,9 +20,15 @@ constexpr Field kFields[] = {
     {.name = "ap2a2", .box = {720, 3360, 753, 360}, .quantity = "a2"},
     {.name = "ap2b2", .box = {2040, 3360, 753, 360}, .quantity = "b2"},
     {.name = "ap2b", .box = {3360, 3360, 753, 360}, .quantity = "b"},
-    {.name = "ap2x", .box = {1680, 3960, 1575, 360}, .locked = true, .label = kLabelX,
+    {.name = "ap2x",
+     .box = {1680, 3960, 1575, 360},
+     .locked = true,
+     .label = kLabelX,
      .quantity = "result x"},
-    {.name = "ap2y", .box = {1680, 4320, 1575, 360}, .locked = true, .label = kLabelY,
+    {.name = "ap2y",
+     .box = {1680, 4320, 1575, 360},
+     .locked = true,
+     .label = kLabelY,
      .quantity = "result y"},
 };
 
@@ -71,8 +77,7 @@ static_assert(kLabels[kLabelX].caption == "x  =" && kLabels[kLabelY].caption == 
 // inputs. Each result reads the inputs itself and computes the determinant anew,
 // so a result that fails (zero determinant, out of range) leaves the other intact.
 void solve(eval::Run& r, int /*field*/) {
-    if (r.empty(kA1) || r.empty(kA2) || r.empty(kB1) || r.empty(kB2) || r.empty(kA) ||
-        r.empty(kB))
+    if (r.empty(kA1) || r.empty(kA2) || r.empty(kB1) || r.empty(kB2) || r.empty(kA) || r.empty(kB))
         return;
     r.put7(kX, (r.num(kA) * r.num(kB2) - r.num(kB1) * r.num(kB)) /
                    (r.num(kA1) * r.num(kB2) - r.num(kB1) * r.num(kA2)));

@@ -13,18 +13,46 @@ using eval::Run;
 // Indices into kFields, in Tab order; the letter is the blank's name in the
 // sentences.
 enum Fld : int {
-    kG, kH, kI, kJ,          // case 1: g workers do h works, i workers do j works
-    kK, kL, kM, kN,          // case 2: k workers take l time, m workers take n time
-    kA, kB, kC, kD, kE, kF,  // case 3: a workers do b works in c time, d do e in f
+    kG,
+    kH,
+    kI,
+    kJ,  // case 1: g workers do h works, i workers do j works
+    kK,
+    kL,
+    kM,
+    kN,  // case 2: k workers take l time, m workers take n time
+    kA,
+    kB,
+    kC,
+    kD,
+    kE,
+    kF,  // case 3: a workers do b works in c time, d do e in f
 };
 
 // Indices into kLabels.
 enum Lbl : int {
     kTitle,
     kInstruction,
-    kIf1, kCanDo1, kWorks1, kThen1, kCanDo1b, kWorks1b,
-    kIf2, kWorkIn2, kTime2, kThen2, kWorkIn2b, kTime2b,
-    kIf3, kCanDo3, kWorksIn3, kTime3, kThen3, kCanDo3b, kWorksIn3b, kTime3b,
+    kIf1,
+    kCanDo1,
+    kWorks1,
+    kThen1,
+    kCanDo1b,
+    kWorks1b,
+    kIf2,
+    kWorkIn2,
+    kTime2,
+    kThen2,
+    kWorkIn2b,
+    kTime2b,
+    kIf3,
+    kCanDo3,
+    kWorksIn3,
+    kTime3,
+    kThen3,
+    kCanDo3b,
+    kWorksIn3b,
+    kTime3b,
 };
 
 constexpr int kFieldW = 1575;
@@ -33,44 +61,77 @@ constexpr int kFieldH3 = 360;   // case 3
 constexpr int kLabelH = 255;
 
 constexpr Field kFields[] = {
-    {.name = "ap9g", .box = {720, 1320, kFieldW, kFieldH12}, .label = kIf1,
+    {.name = "ap9g",
+     .box = {720, 1320, kFieldW, kFieldH12},
+     .label = kIf1,
      .quantity = "case 1 workers g"},
-    {.name = "ap9h", .box = {3840, 1320, kFieldW, kFieldH12}, .label = kCanDo1,
+    {.name = "ap9h",
+     .box = {3840, 1320, kFieldW, kFieldH12},
+     .label = kCanDo1,
      .quantity = "case 1 works h"},
-    {.name = "ap9i", .box = {720, 1680, kFieldW, kFieldH12}, .label = kThen1,
+    {.name = "ap9i",
+     .box = {720, 1680, kFieldW, kFieldH12},
+     .label = kThen1,
      .quantity = "case 1 workers i"},
-    {.name = "ap9j", .box = {3840, 1680, kFieldW, kFieldH12}, .label = kCanDo1b,
+    {.name = "ap9j",
+     .box = {3840, 1680, kFieldW, kFieldH12},
+     .label = kCanDo1b,
      .quantity = "case 1 works j"},
-    {.name = "ap9k", .box = {720, 2280, kFieldW, kFieldH12}, .label = kIf2,
+    {.name = "ap9k",
+     .box = {720, 2280, kFieldW, kFieldH12},
+     .label = kIf2,
      .quantity = "case 2 workers k"},
-    {.name = "ap9l", .box = {3840, 2280, kFieldW, kFieldH12}, .label = kWorkIn2,
+    {.name = "ap9l",
+     .box = {3840, 2280, kFieldW, kFieldH12},
+     .label = kWorkIn2,
      .quantity = "case 2 time l"},
-    {.name = "ap9m", .box = {720, 2640, kFieldW, kFieldH12}, .label = kThen2,
+    {.name = "ap9m",
+     .box = {720, 2640, kFieldW, kFieldH12},
+     .label = kThen2,
      .quantity = "case 2 workers m"},
-    {.name = "ap9n", .box = {3840, 2640, kFieldW, kFieldH12}, .label = kWorkIn2b,
+    {.name = "ap9n",
+     .box = {3840, 2640, kFieldW, kFieldH12},
+     .label = kWorkIn2b,
      .quantity = "case 2 time n"},
-    {.name = "ap9a", .box = {720, 3240, kFieldW, kFieldH3}, .label = kIf3,
+    {.name = "ap9a",
+     .box = {720, 3240, kFieldW, kFieldH3},
+     .label = kIf3,
      .quantity = "case 3 workers a"},
-    {.name = "ap9b", .box = {3840, 3240, kFieldW, kFieldH3}, .label = kCanDo3,
+    {.name = "ap9b",
+     .box = {3840, 3240, kFieldW, kFieldH3},
+     .label = kCanDo3,
      .quantity = "case 3 works b"},
-    {.name = "ap9c", .box = {2280, 3600, kFieldW, kFieldH3}, .label = kWorksIn3,
+    {.name = "ap9c",
+     .box = {2280, 3600, kFieldW, kFieldH3},
+     .label = kWorksIn3,
      .quantity = "case 3 time c"},
-    {.name = "ap9d", .box = {720, 4080, kFieldW, kFieldH3}, .label = kThen3,
+    {.name = "ap9d",
+     .box = {720, 4080, kFieldW, kFieldH3},
+     .label = kThen3,
      .quantity = "case 3 workers d"},
-    {.name = "ap9e", .box = {3840, 4080, kFieldW, kFieldH3}, .label = kCanDo3b,
+    {.name = "ap9e",
+     .box = {3840, 4080, kFieldW, kFieldH3},
+     .label = kCanDo3b,
      .quantity = "case 3 works e"},
-    {.name = "ap9f", .box = {2280, 4440, kFieldW, kFieldH3}, .label = kWorksIn3b,
+    {.name = "ap9f",
+     .box = {2280, 4440, kFieldW, kFieldH3},
+     .label = kWorksIn3b,
      .quantity = "case 3 time f"},
 };
 
 constexpr Label kLabels[] = {
-    {.control = "z1(181)", .caption = "Proportionality Problems",
-     .box = {1920, 0, 2775, kLabelH}, .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
+    {.control = "z1(181)",
+     .caption = "Proportionality Problems",
+     .box = {1920, 0, 2775, kLabelH},
+     .rgb = kTitleGreen,
+     .has_font = true,
+     .font = kTitleFont},
     {.control = "z1(75)",
      .caption = "In the first and second case enter the first two values and one more to get "
                 "the unknown value while in the third case enter the first three values and "
                 "then two more to get the unknown value.",
-     .box = {120, 360, 6015, 735}, .rgb = kInstructionYellow},
+     .box = {120, 360, 6015, 735},
+     .rgb = kInstructionYellow},
     // Case 1.
     {.control = "z1(169)", .caption = "If", .box = {360, 1320, 255, kLabelH}},
     {.control = "z1(170)", .caption = "workers can do", .box = {2400, 1320, 1455, kLabelH}},
@@ -108,17 +169,13 @@ constexpr Shape kShapes[] = {
 // Every step is its own guarded statement and reads its fields afresh, so a
 // result written by one step reaches the next as its rounded text.
 void workers_and_works(Run& r) {
-    if (r.filled(kG) && r.filled(kJ) && r.filled(kH))
-        r.put7(kI, r.num(kG) * r.num(kJ) / r.num(kH));
-    if (r.filled(kG) && r.filled(kI) && r.filled(kH))
-        r.put7(kJ, r.num(kI) * r.num(kH) / r.num(kG));
+    if (r.filled(kG) && r.filled(kJ) && r.filled(kH)) r.put7(kI, r.num(kG) * r.num(kJ) / r.num(kH));
+    if (r.filled(kG) && r.filled(kI) && r.filled(kH)) r.put7(kJ, r.num(kI) * r.num(kH) / r.num(kG));
 }
 
 void workers_and_time(Run& r) {
-    if (r.filled(kK) && r.filled(kL) && r.filled(kN))
-        r.put7(kM, r.num(kK) * r.num(kL) / r.num(kN));
-    if (r.filled(kK) && r.filled(kL) && r.filled(kM))
-        r.put7(kN, r.num(kK) * r.num(kL) / r.num(kM));
+    if (r.filled(kK) && r.filled(kL) && r.filled(kN)) r.put7(kM, r.num(kK) * r.num(kL) / r.num(kN));
+    if (r.filled(kK) && r.filled(kL) && r.filled(kM)) r.put7(kN, r.num(kK) * r.num(kL) / r.num(kM));
 }
 
 void workers_works_and_time(Run& r) {

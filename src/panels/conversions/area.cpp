@@ -24,7 +24,12 @@ constexpr Field kFields[] = {
 static_assert(std::size(kFields) == kUnits);
 
 constexpr Label kLabels[] = {
-    {.control = "z1(168)", .caption = "Area Conversions", .box = {600, 0, 1935, 255}, .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
+    {.control = "z1(168)",
+     .caption = "Area Conversions",
+     .box = {600, 0, 1935, 255},
+     .rgb = kTitleGreen,
+     .has_font = true,
+     .font = kTitleFont},
     {.control = "z1(25)", .caption = "Sq. Inch", .box = {120, 480, 855, 255}},
     {.control = "z1(26)", .caption = "Sq. Foot", .box = {120, 840, 855, 255}},
     {.control = "z1(27)", .caption = "Sq. Yard", .box = {120, 1200, 975, 255}},
@@ -51,14 +56,10 @@ static_assert(std::size(kFactors) == kUnits);
 
 // Each row: the source, then its targets in write order.
 constexpr int kWriteOrders[] = {
-    Si,  /* -> */ Ac, Sm, Sy, Sc, Sf, Smi, He,
-    Sf,  /* -> */ Si, Sm, Sy, Sc, Ac, Smi, He,
-    Sy,  /* -> */ Si, Sm, Smi, Sc, Sf, Ac, He,
-    Sm,  /* -> */ Si, Smi, Sy, Sc, Sf, Ac, He,
-    Sc,  /* -> */ Si, Sm, Sy, Ac, Sf, Smi, He,
-    Ac,  /* -> */ Si, Sm, Sy, Sc, Sf, Smi, He,
-    He,  /* -> */ Si, Sm, Sy, Sc, Sf, Smi, Ac,
-    Smi, /* -> */ Si, Sm, Sy, Sc, Sf, Ac, He,
+    Si, /* -> */ Ac, Sm, Sy,  Sc, Sf, Smi, He, Sf,  /* -> */ Si, Sm,  Sy, Sc, Ac, Smi, He,
+    Sy, /* -> */ Si, Sm, Smi, Sc, Sf, Ac,  He, Sm,  /* -> */ Si, Smi, Sy, Sc, Sf, Ac,  He,
+    Sc, /* -> */ Si, Sm, Sy,  Ac, Sf, Smi, He, Ac,  /* -> */ Si, Sm,  Sy, Sc, Sf, Smi, He,
+    He, /* -> */ Si, Sm, Sy,  Sc, Sf, Smi, Ac, Smi, /* -> */ Si, Sm,  Sy, Sc, Sf, Ac,  He,
 };
 static_assert(std::size(kWriteOrders) == kUnits * kUnits);
 

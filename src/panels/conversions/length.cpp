@@ -31,7 +31,12 @@ constexpr Field kFields[] = {
 static_assert(std::size(kFields) == kUnits);
 
 constexpr Label kLabels[] = {
-    {.control = "z1(174)", .caption = "Length Conversions", .box = {1920, 0, 2415, 255}, .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
+    {.control = "z1(174)",
+     .caption = "Length Conversions",
+     .box = {1920, 0, 2415, 255},
+     .rgb = kTitleGreen,
+     .has_font = true,
+     .font = kTitleFont},
     {.control = "z1(0)", .caption = "Centimeter", .box = {120, 480, 975, 255}},
     {.control = "z1(1)", .caption = "Inch", .box = {120, 840, 975, 255}},
     {.control = "z1(2)", .caption = "Foot", .box = {120, 1200, 975, 255}},
@@ -77,20 +82,20 @@ constexpr RatioCell kExceptions[] = {
 
 // Each row: the source, then its targets in write order.
 constexpr int kWriteOrders[] = {
-    Ce, /* -> */ I, F, Y, R, C, Fu, L, Km, Mi, M, Kn, Fa, Ca,
-    I,  /* -> */ Fa, M, Y, R, C, Fu, L, Km, Mi, Ce, F, Kn, Ca,
-    F,  /* -> */ I, M, Y, R, C, Fu, L, Km, Mi, Ce, Kn, Fa, Ca,
-    Y,  /* -> */ Fa, M, R, I, C, Fu, L, Km, Mi, Ce, F, Kn, Ca,
-    M,  /* -> */ Fa, I, Y, R, C, Fu, L, Km, Mi, Ce, F, Kn, Ca,
-    Fa, /* -> */ I, M, Y, R, C, Fu, L, Km, Mi, Ce, F, Kn, Ca,
-    R,  /* -> */ Fa, M, Y, I, C, Fu, L, Km, Mi, Ce, F, Kn, Ca,
-    C,  /* -> */ I, F, Y, R, M, Fu, L, Km, Mi, Ce, Kn, Fa, Ca,
-    Ca, /* -> */ I, M, Y, R, C, Fu, L, Km, Mi, Ce, F, Kn, Fa,
-    Fu, /* -> */ I, M, Y, R, C, Fa, L, Km, Mi, Ce, F, Kn, Ca,
-    Km, /* -> */ Fa, M, Y, R, C, Fu, L, I, Mi, Ce, F, Kn, Ca,
-    Mi, /* -> */ Fa, M, Y, R, C, Fu, L, Km, I, Ce, F, Kn, Ca,
-    Kn, /* -> */ Fa, M, Y, R, C, Fu, L, I, Mi, Ce, F, Km, Ca,
-    L,  /* -> */ Fa, M, Y, R, C, Fu, I, Km, Mi, Ce, F, Kn, Ca,
+    Ce, /* -> */ I,  F, Y, R, C, Fu, L, Km, Mi, M,  Kn, Fa, Ca,
+    I,  /* -> */ Fa, M, Y, R, C, Fu, L, Km, Mi, Ce, F,  Kn, Ca,
+    F,  /* -> */ I,  M, Y, R, C, Fu, L, Km, Mi, Ce, Kn, Fa, Ca,
+    Y,  /* -> */ Fa, M, R, I, C, Fu, L, Km, Mi, Ce, F,  Kn, Ca,
+    M,  /* -> */ Fa, I, Y, R, C, Fu, L, Km, Mi, Ce, F,  Kn, Ca,
+    Fa, /* -> */ I,  M, Y, R, C, Fu, L, Km, Mi, Ce, F,  Kn, Ca,
+    R,  /* -> */ Fa, M, Y, I, C, Fu, L, Km, Mi, Ce, F,  Kn, Ca,
+    C,  /* -> */ I,  F, Y, R, M, Fu, L, Km, Mi, Ce, Kn, Fa, Ca,
+    Ca, /* -> */ I,  M, Y, R, C, Fu, L, Km, Mi, Ce, F,  Kn, Fa,
+    Fu, /* -> */ I,  M, Y, R, C, Fa, L, Km, Mi, Ce, F,  Kn, Ca,
+    Km, /* -> */ Fa, M, Y, R, C, Fu, L, I,  Mi, Ce, F,  Kn, Ca,
+    Mi, /* -> */ Fa, M, Y, R, C, Fu, L, Km, I,  Ce, F,  Kn, Ca,
+    Kn, /* -> */ Fa, M, Y, R, C, Fu, L, I,  Mi, Ce, F,  Km, Ca,
+    L,  /* -> */ Fa, M, Y, R, C, Fu, I, Km, Mi, Ce, F,  Kn, Ca,
 };
 static_assert(std::size(kWriteOrders) == kUnits * kUnits);
 

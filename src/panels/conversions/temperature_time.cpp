@@ -24,10 +24,18 @@ constexpr Field kFields[] = {
 };
 
 constexpr Label kLabels[] = {
-    {.control = "z1(41)", .caption = "Temperature Conversions", .box = {360, 0, 2775, 255},
-     .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
-    {.control = "z1(45)", .caption = "Time Conversions", .box = {720, 1680, 2055, 255},
-     .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
+    {.control = "z1(41)",
+     .caption = "Temperature Conversions",
+     .box = {360, 0, 2775, 255},
+     .rgb = kTitleGreen,
+     .has_font = true,
+     .font = kTitleFont},
+    {.control = "z1(45)",
+     .caption = "Time Conversions",
+     .box = {720, 1680, 2055, 255},
+     .rgb = kTitleGreen,
+     .has_font = true,
+     .font = kTitleFont},
     {.control = "z1(42)", .caption = "Celsius", .box = {120, 480, 855, 255}},
     {.control = "z1(43)", .caption = "Fahrenheit", .box = {120, 840, 1095, 255}},
     {.control = "z1(44)", .caption = "Kelvin", .box = {120, 1200, 855, 255}},
@@ -106,10 +114,10 @@ constexpr Row kRows[] = {
 // here as x × 24.
 eval::Value apply(eval::Value v, const Op& o) {
     switch (o.op) {
-        case '+': return v + o.operand;
-        case '-': return v - o.operand;
-        case '*': return v * o.operand;
-        default: return v / o.operand;
+    case '+': return v + o.operand;
+    case '-': return v - o.operand;
+    case '*': return v * o.operand;
+    default: return v / o.operand;
     }
 }
 

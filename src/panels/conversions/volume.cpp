@@ -25,7 +25,12 @@ constexpr Field kFields[] = {
 static_assert(std::size(kFields) == kUnits);
 
 constexpr Label kLabels[] = {
-    {.control = "z1(69)", .caption = "Volume Conversions", .box = {600, 0, 2415, 255}, .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
+    {.control = "z1(69)",
+     .caption = "Volume Conversions",
+     .box = {600, 0, 2415, 255},
+     .rgb = kTitleGreen,
+     .has_font = true,
+     .font = kTitleFont},
     {.control = "z1(33)", .caption = "Cubic Inch", .box = {120, 480, 1215, 255}},
     {.control = "z1(34)", .caption = "Pint", .box = {120, 840, 975, 255}},
     {.control = "z1(35)", .caption = "Litre", .box = {120, 1200, 975, 255}},
@@ -69,14 +74,10 @@ constexpr RatioCell kExceptions[] = {
 
 // Each row: the source, then its targets in write order.
 constexpr int kWriteOrders[] = {
-    Ci, /* -> */ Cm, Cy, Cf, Li, Pi, Qu, Ga,
-    Pi, /* -> */ Ci, Cy, Cf, Li, Cm, Qu, Ga,
-    Li, /* -> */ Ci, Cy, Cf, Cm, Pi, Qu, Ga,
-    Qu, /* -> */ Ci, Cy, Cf, Li, Pi, Cm, Ga,
-    Ga, /* -> */ Ci, Cy, Cf, Li, Pi, Qu, Cm,
-    Cf, /* -> */ Ci, Cy, Cm, Li, Pi, Qu, Ga,
-    Cy, /* -> */ Ci, Cm, Cf, Li, Pi, Qu, Ga,
-    Cm, /* -> */ Ci, Cy, Cf, Li, Pi, Qu, Ga,
+    Ci, /* -> */ Cm, Cy, Cf, Li, Pi, Qu, Ga, Pi, /* -> */ Ci, Cy, Cf, Li, Cm, Qu, Ga,
+    Li, /* -> */ Ci, Cy, Cf, Cm, Pi, Qu, Ga, Qu, /* -> */ Ci, Cy, Cf, Li, Pi, Cm, Ga,
+    Ga, /* -> */ Ci, Cy, Cf, Li, Pi, Qu, Cm, Cf, /* -> */ Ci, Cy, Cm, Li, Pi, Qu, Ga,
+    Cy, /* -> */ Ci, Cm, Cf, Li, Pi, Qu, Ga, Cm, /* -> */ Ci, Cy, Cf, Li, Pi, Qu, Ga,
 };
 static_assert(std::size(kWriteOrders) == kUnits * kUnits);
 

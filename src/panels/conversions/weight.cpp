@@ -29,7 +29,12 @@ constexpr Field kFields[] = {
 static_assert(std::size(kFields) == kUnits);
 
 constexpr Label kLabels[] = {
-    {.control = "z1(171)", .caption = "Weight Conversions", .box = {2160, 0, 2415, 255}, .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
+    {.control = "z1(171)",
+     .caption = "Weight Conversions",
+     .box = {2160, 0, 2415, 255},
+     .rgb = kTitleGreen,
+     .has_font = true,
+     .font = kTitleFont},
     {.control = "z1(13)", .caption = "Milligram", .box = {120, 480, 975, 255}},
     {.control = "z1(14)", .caption = "Grain", .box = {120, 840, 855, 255}},
     {.control = "z1(15)", .caption = "Gram", .box = {120, 1200, 855, 255}},
@@ -64,18 +69,14 @@ static_assert(std::size(kFactors) == kUnits);
 
 // Each row: the source, then its targets in write order.
 constexpr int kWriteOrders[] = {
-    Mg, /* -> */ G, H, O, P, S, Q, Gr, K, D, Lt, St,
-    Gr, /* -> */ G, Mg, O, P, S, Q, H, K, D, Lt, St,
-    G,  /* -> */ Gr, Mg, O, P, S, Q, H, K, D, Lt, St,
-    D,  /* -> */ Gr, Mg, O, P, G, S, Q, H, K, Lt, St,
-    O,  /* -> */ G, Mg, H, P, S, Q, Gr, K, D, Lt, St,
-    P,  /* -> */ G, Mg, O, H, S, Q, Gr, K, D, Lt, St,
-    K,  /* -> */ G, Mg, O, P, S, Q, Gr, H, D, Lt, St,
-    S,  /* -> */ G, Mg, O, P, H, Q, Gr, K, D, Lt, St,
-    Q,  /* -> */ G, Mg, O, P, S, H, Gr, K, D, Lt, St,
-    H,  /* -> */ G, Mg, O, P, S, Q, Gr, K, D, Lt, St,
-    St, /* -> */ G, Mg, O, P, S, Q, Gr, K, D, Lt, H,
-    Lt, /* -> */ Gr, Mg, O, P, G, S, Q, H, K, D, St,
+    Mg, /* -> */ G,  H,  O, P,  S,  Q,  Gr,          K,  D, Lt, St, Gr, /* -> */ G, Mg, O, P,  S,
+    Q,  H,           K,  D, Lt, St, G,  /* -> */ Gr, Mg, O, P,  S,  Q,  H,          K,  D, Lt, St,
+    D,  /* -> */ Gr, Mg, O, P,  G,  S,  Q,           H,  K, Lt, St, O,  /* -> */ G, Mg, H, P,  S,
+    Q,  Gr,          K,  D, Lt, St, P,  /* -> */ G,  Mg, O, H,  S,  Q,  Gr,         K,  D, Lt, St,
+    K,  /* -> */ G,  Mg, O, P,  S,  Q,  Gr,          H,  D, Lt, St, S,  /* -> */ G, Mg, O, P,  H,
+    Q,  Gr,          K,  D, Lt, St, Q,  /* -> */ G,  Mg, O, P,  S,  H,  Gr,         K,  D, Lt, St,
+    H,  /* -> */ G,  Mg, O, P,  S,  Q,  Gr,          K,  D, Lt, St, St, /* -> */ G, Mg, O, P,  S,
+    Q,  Gr,          K,  D, Lt, H,  Lt, /* -> */ Gr, Mg, O, P,  G,  S,  Q,          H,  K, D,  St,
 };
 static_assert(std::size(kWriteOrders) == kUnits * kUnits);
 

@@ -29,10 +29,16 @@ constexpr Label kLabels[] = {
     {.control = "z1(74)", .caption = "Area", .box = {120, 4080, 615, 255}},
     {.control = "z1(76)", .caption = "Volume(Sphere)", .box = {120, 4440, 1575, 255}},
 
-    {.control = "z1(49)", .caption = "Circular Geometry", .box = {960, 0, 2055, 255},
-     .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
-    {.control = "z1(70)", .caption = "Enter any one value and get all the other.",
-     .box = {120, 2640, 3615, 255}, .rgb = kInstructionYellow},
+    {.control = "z1(49)",
+     .caption = "Circular Geometry",
+     .box = {960, 0, 2055, 255},
+     .rgb = kTitleGreen,
+     .has_font = true,
+     .font = kTitleFont},
+    {.control = "z1(70)",
+     .caption = "Enter any one value and get all the other.",
+     .box = {120, 2640, 3615, 255},
+     .rgb = kInstructionYellow},
 
     // The diagram.
     {.control = "z1(66)", .caption = "Circumference", .box = {1200, 720, 1335, 255}},

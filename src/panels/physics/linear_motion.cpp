@@ -32,8 +32,12 @@ constexpr Field kFields[] = {
 };
 
 constexpr Label kLabels[] = {
-    {.control = "z1(183)", .caption = "Linear Physics", .box = {1800, 0, 1575, 255},
-     .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
+    {.control = "z1(183)",
+     .caption = "Linear Physics",
+     .box = {1800, 0, 1575, 255},
+     .rgb = kTitleGreen,
+     .has_font = true,
+     .font = kTitleFont},
     {.control = "z1(261)",
      .caption = "Enter the known values and keep on pressing the enter key until all your "
                 "unknown values are known. If no result appears then it means that either the "

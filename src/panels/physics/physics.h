@@ -7,6 +7,6 @@
 namespace zentory::panels {
 
 extern const Panel linear_motion_panel;  // Picture16, "Linear Physics"
-extern const Panel relativity_panel;  // Picture17, "Einstein's Relativity"
+extern const Panel relativity_panel;     // Picture17, "Einstein's Relativity"
 
 }  // namespace zentory::panels

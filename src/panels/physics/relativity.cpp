@@ -28,8 +28,12 @@ constexpr Field kFields[] = {
 };
 
 constexpr Label kLabels[] = {
-    {.control = "z1(184)", .caption = "Einstein's Relativity", .box = {1440, 0, 2175, 255},
-     .rgb = kTitleGreen, .has_font = true, .font = kTitleFont},
+    {.control = "z1(184)",
+     .caption = "Einstein's Relativity",
+     .box = {1440, 0, 2175, 255},
+     .rgb = kTitleGreen,
+     .has_font = true,
+     .font = kTitleFont},
     {.control = "z1(262)",
      .caption = "Enter the known values and keep on pressing the enter key until all your "
                 "unknown values are known. If no results appear then it means that either the "
@@ -93,21 +97,18 @@ void step(Run& r, std::initializer_list<Fld> guard, Fld target, Value (*formula)
 void compute(Run& r, int /*field*/) {
     step(r, {q2mm, q2v}, q2mr, [](Q q) { return q.mm * root_factor(q.v); });
     step(r, {q2mr, q2v}, q2mm, [](Q q) { return q.mr / root_factor(q.v); });
-    step(r, {q2mm, q2mr}, q2v, [](Q q) {
-        return pow((sq(q.mm) * sq(kC) - sq(q.mr) * sq(kC)) / sq(q.mm), 0.5);
-    });
+    step(r, {q2mm, q2mr}, q2v,
+         [](Q q) { return pow((sq(q.mm) * sq(kC) - sq(q.mr) * sq(kC)) / sq(q.mm), 0.5); });
     step(r, {q2mr}, q2e, [](Q q) { return q.mr * sq(kC); });
     step(r, {q2e}, q2mr, [](Q q) { return q.e / sq(kC); });
     step(r, {q2tm, q2v}, q2tr, [](Q q) { return q.tm * root_factor(q.v); });
     step(r, {q2tr, q2v}, q2tm, [](Q q) { return q.tr / root_factor(q.v); });
-    step(r, {q2tm, q2tr}, q2v, [](Q q) {
-        return pow((sq(q.tm) * sq(kC) - sq(q.tr) * sq(kC)) / sq(q.tm), 0.5);
-    });
+    step(r, {q2tm, q2tr}, q2v,
+         [](Q q) { return pow((sq(q.tm) * sq(kC) - sq(q.tr) * sq(kC)) / sq(q.tm), 0.5); });
     step(r, {q2lm, q2v}, q2lr, [](Q q) { return q.lm / root_factor(q.v); });
     step(r, {q2lr, q2v}, q2lm, [](Q q) { return q.lr * root_factor(q.v); });
-    step(r, {q2lm, q2lr}, q2v, [](Q q) {
-        return pow((sq(q.lr) * sq(kC) - sq(q.lm) * sq(kC)) / sq(q.lr), 0.5);
-    });
+    step(r, {q2lm, q2lr}, q2v,
+         [](Q q) { return pow((sq(q.lr) * sq(kC) - sq(q.lm) * sq(kC)) / sq(q.lr), 0.5); });
 }
 
 }  // namespace

@@ -154,10 +154,14 @@ TEST(AreaVolumePanelData, FieldsInTabOrderWithTheirCaptionsAndPlaces) {
         {"con3He", "Hectare", 1080, 2640, 120, 855},  {"con3Smi", "Sq. Mile", 1080, 3000, 120, 855},
     };
     const FieldPlace volume[] = {
-        {"con4Ci", "Cubic Inch", 1320, 480, 120, 1215},  {"con4Pi", "Pint", 1320, 840, 120, 975},
-        {"con4Li", "Litre", 1320, 1200, 120, 975},       {"con4Qu", "Quart", 1320, 1560, 120, 975},
-        {"con4Ga", "Gallon", 1320, 1920, 120, 975},      {"con4Cf", "Cubic Feet", 1320, 2280, 120, 1215},
-        {"con4Cy", "Cubic Yard", 1320, 2640, 120, 1215}, {"con4Cm", "Cubic Meter", 1320, 3000, 120, 1215},
+        {"con4Ci", "Cubic Inch", 1320, 480, 120, 1215},
+        {"con4Pi", "Pint", 1320, 840, 120, 975},
+        {"con4Li", "Litre", 1320, 1200, 120, 975},
+        {"con4Qu", "Quart", 1320, 1560, 120, 975},
+        {"con4Ga", "Gallon", 1320, 1920, 120, 975},
+        {"con4Cf", "Cubic Feet", 1320, 2280, 120, 1215},
+        {"con4Cy", "Cubic Yard", 1320, 2640, 120, 1215},
+        {"con4Cm", "Cubic Meter", 1320, 3000, 120, 1215},
     };
     expect_layout(area_panel, area, {"z1(168)", "Area Conversions", 0, 0, 600, 1935});
     expect_layout(volume_panel, volume, {"z1(69)", "Volume Conversions", 0, 0, 600, 2415});
