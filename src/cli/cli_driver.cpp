@@ -23,6 +23,8 @@ constexpr std::string_view kUsage =
     "  (default)       every field of each panel named above, as FIELD=TEXT\n"
     "  --all           every field of every calculator panel\n"
     "  --list          the panels with their fields and captions\n"
+    "  --working       after the fields, a blank line and the working of every\n"
+    "                  Enter pressed: each block starts with a line 'Enter in FIELD'\n"
     "  --help          this text\n"
     "Numbers are read and written in the user's regional format.\n"
     "Exit status: 0 on success, 2 on an unknown field or a malformed argument.\n";
@@ -72,6 +74,9 @@ int run(std::span<const std::string> args, const eval::NumberFormat& fmt, std::o
     bool all = false;
     bool list = false;
     bool help = false;
+    // The working is recorded for every Enter when asked for anywhere.
+    const bool working = std::find(args.begin(), args.end(), "--working") != args.end();
+    std::vector<std::pair<std::string, eval::EnterWorking>> workings;
     const auto name_panel = [&named](const Panel* p) {
         if (std::find(named.begin(), named.end(), p) == named.end()) named.push_back(p);
     };
@@ -83,14 +88,21 @@ int run(std::span<const std::string> args, const eval::NumberFormat& fmt, std::o
                 if (i + 1 >= args.size()) throw Failure{"--enter needs a field name"};
                 const auto ref = field_named(args[++i]);
                 name_panel(ref.panel);
-                panels::key_press(*ref.panel, ws.texts(*ref.panel), fmt, ref.index,
-                                  eval::kEnterKey);
+                if (working)
+                    workings.emplace_back(
+                        args[i],
+                        panels::enter_explained(*ref.panel, ws.texts(*ref.panel), fmt, ref.index));
+                else
+                    panels::key_press(*ref.panel, ws.texts(*ref.panel), fmt, ref.index,
+                                      eval::kEnterKey);
             } else if (arg == "--reset") {
                 ws.reset();
             } else if (arg == "--all") {
                 all = true;
             } else if (arg == "--list") {
                 list = true;
+            } else if (arg == "--working") {
+                // Read before the actions run.
             } else if (arg == "--help") {
                 help = true;
             } else if (arg.starts_with("-")) {
@@ -124,6 +136,13 @@ int run(std::span<const std::string> args, const eval::NumberFormat& fmt, std::o
         for (const Panel* p : panels::calculator_panels()) print_panel(result, *p, ws);
     } else {
         for (const Panel* p : named) print_panel(result, *p, ws);
+    }
+    if (working && !help && !list) {
+        result << '\n';
+        for (const auto& [field, w] : workings) {
+            result << "Enter in " << field << '\n';
+            for (const std::string& line : w.lines) result << line << '\n';
+        }
     }
     out << result.str();
     return kOk;

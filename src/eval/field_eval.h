@@ -4,11 +4,15 @@
 // Plain C++: the caller supplies the user's separators.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace zentory::eval {
+
+struct Term;
+class Recorder;
 
 // The user's regional separators, as UTF-8 text (a separator may be one
 // multi-byte character, such as a narrow no-break space).
@@ -43,14 +47,26 @@ std::optional<std::string> format15(double value, const NumberFormat& fmt);
 // an overflow, the root of a negative number or a forbidden power makes the
 // result failed, and a failed operand fails everything computed from it. A
 // statement whose value failed writes nothing.
+//
+// While the working of an Enter is recorded, a value also carries its term:
+// how it came about, as a formula in quantity names and in numbers, and why it
+// failed. Operations on values without a term skip that entirely.
 class Value {
 public:
     constexpr Value(double v) : v_(v), ok_(true) {}  // NOLINT(google-explicit-constructor)
     static constexpr Value failed() { return Value(); }
+    static constexpr Value traced(double v, bool ok, const Term* term) {
+        Value x(v);
+        x.ok_ = ok;
+        x.term_ = term;
+        return x;
+    }
 
     constexpr bool ok() const { return ok_; }
     // Only meaningful when ok().
     constexpr double get() const { return v_; }
+    // How the value came about; null unless the working is being recorded.
+    constexpr const Term* term() const { return term_; }
 
     friend Value operator+(Value a, Value b);
     friend Value operator-(Value a, Value b);
@@ -62,6 +78,7 @@ private:
     constexpr Value() : v_(0.0), ok_(false) {}
     double v_;
     bool ok_;
+    const Term* term_ = nullptr;
 };
 
 // Declared here too so that working values, which convert to Value, take part.
@@ -92,14 +109,14 @@ public:
     // One statement setting the value; returns whether it took place.
     bool set(Value v) {
         if (!v.ok()) return false;
-        v_ = v.get();
+        v_ = v;
         return true;
     }
-    operator Value() const { return Value(v_); }  // NOLINT(google-explicit-constructor)
-    double get() const { return v_; }
+    operator Value() const { return v_; }  // NOLINT(google-explicit-constructor)
+    double get() const { return v_.get(); }
 
 private:
-    double v_ = 0.0;
+    Value v_ = 0.0;
 };
 
 // The texts of one panel's fields, by index. The window, the command-line driver
@@ -114,13 +131,22 @@ public:
 // One run of a computation: reads and writes the fields of its panel by the
 // rules above. Each put is one statement: it writes only when the value and its
 // text form both succeeded, and otherwise leaves the field as it was.
+//
+// Given a recorder, the run also records its working: every statement, every
+// named working value and every guard, with the formulas as the values
+// themselves describe them.
 class Run {
 public:
-    Run(FieldAccess& fields, const NumberFormat& fmt) : fields_(fields), fmt_(fmt) {}
+    Run(FieldAccess& fields, const NumberFormat& fmt, Recorder* recorder = nullptr)
+        : fields_(fields), fmt_(fmt), recorder_(recorder) {}
 
     // The non-empty test: a text of blanks passes.
     bool filled(int field) const;
     bool empty(int field) const { return !filled(field); }
+    // The guard of a step or block: whether every field of `needs` holds
+    // text. `targets` are the fields the guarded statements write, which the
+    // working names when one of them stays empty.
+    bool guard(std::initializer_list<int> needs, std::initializer_list<int> targets);
     // The number parse of the field's text at this moment.
     Value num(int field) const;
     // The single-precision parse of the field's text at this moment.
@@ -130,11 +156,31 @@ public:
     // Statement writing the 15-digit form; returns whether it wrote.
     bool put15(int field, Value v);
 
+    // One guarded step: when every field of `needs` holds text, the formula
+    // runs (reading its fields as it goes) and its value is written into
+    // `target`. Returns whether it wrote.
+    template <class Formula>
+    bool step7(int target, std::initializer_list<int> needs, Formula&& formula) {
+        return guard(needs, {target}) && put7(target, formula());
+    }
+    template <class Formula>
+    bool step15(int target, std::initializer_list<int> needs, Formula&& formula) {
+        return guard(needs, {target}) && put15(target, formula());
+    }
+
+    // A working value that the working shows under its own name; later
+    // formulas that use the returned value show the name too.
+    Value note(std::string_view name, Value v);
+    // A named constant, such as the speed of light.
+    Value constant(std::string_view name, double v) const;
+
     const NumberFormat& format() const { return fmt_; }
+    Recorder* recorder() const { return recorder_; }
 
 private:
     FieldAccess& fields_;
     const NumberFormat& fmt_;
+    Recorder* recorder_;
 };
 
 // The character code of the Enter key, the one key that starts a computation.

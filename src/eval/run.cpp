@@ -1,34 +1,86 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "field_eval.h"
+#include "eval/working.h"
 
 namespace zentory::eval {
 
 bool Run::filled(int field) const { return !fields_.text(field).empty(); }
 
+bool Run::guard(std::initializer_list<int> needs, std::initializer_list<int> targets) {
+    bool held = true;
+    for (const int f : needs)
+        if (empty(f)) {
+            held = false;
+            break;
+        }
+    if (recorder_ != nullptr) recorder_->guard(needs, targets, held);
+    return held;
+}
+
 Value Run::num(int field) const {
-    const auto value = parse_number(fields_.text(field), fmt_);
-    return value ? Value(*value) : Value::failed();
+    const std::string text = fields_.text(field);
+    const auto value = parse_number(text, fmt_);
+    const Value v = value ? Value(*value) : Value::failed();
+    if (recorder_ == nullptr) return v;
+    return Value::traced(v.ok() ? v.get() : 0.0, v.ok(), recorder_->read(field, text, v, false));
 }
 
 Value Run::single(int field) const {
-    const auto value = parse_single(fields_.text(field), fmt_);
-    return value ? Value(*value) : Value::failed();
+    const std::string text = fields_.text(field);
+    const auto value = parse_single(text, fmt_);
+    const Value v = value ? Value(*value) : Value::failed();
+    if (recorder_ == nullptr) return v;
+    return Value::traced(v.ok() ? v.get() : 0.0, v.ok(), recorder_->read(field, text, v, true));
 }
 
+namespace {
+
+// One statement writing a text form of v; `limit` names the largest
+// magnitude the form can show.
+template <class Form>
+bool put(FieldAccess& fields, const NumberFormat& fmt, Recorder* recorder, int field, Value v,
+         Form form, double limit) {
+    std::optional<std::string> text;
+    if (v.ok()) text = form(v.get(), fmt);
+    if (text) {
+        if (recorder == nullptr) {
+            fields.set_text(field, *text);
+        } else {
+            const std::string before = fields.text(field);
+            fields.set_text(field, *text);
+            recorder->written(field, v, before, *text);
+        }
+        return true;
+    }
+    if (recorder != nullptr) {
+        const Term* t = recorder->term_of(v);
+        std::string why = !v.ok() ? t->failure
+                                  : "the result " + recorder->show(v.get()) +
+                                        " is too large to show in a field (the limit is about ±" +
+                                        recorder->show(limit) + ")";
+        recorder->not_written(field, v, std::move(why));
+    }
+    return false;
+}
+
+}  // namespace
+
 bool Run::put7(int field, Value v) {
-    if (!v.ok()) return false;
-    const auto text = format7(v.get(), fmt_);
-    if (!text) return false;
-    fields_.set_text(field, *text);
-    return true;
+    return put(fields_, fmt_, recorder_, field, v, format7, 3.4e38);
 }
 
 bool Run::put15(int field, Value v) {
-    if (!v.ok()) return false;
-    const auto text = format15(v.get(), fmt_);
-    if (!text) return false;
-    fields_.set_text(field, *text);
-    return true;
+    return put(fields_, fmt_, recorder_, field, v, format15, 1.79e308);
+}
+
+Value Run::note(std::string_view name, Value v) {
+    return recorder_ == nullptr ? v : recorder_->noted(name, v);
+}
+
+Value Run::constant(std::string_view name, double v) const {
+    if (recorder_ == nullptr) return v;
+    return Value::traced(v, true,
+                         recorder_->leaf(std::string(name), recorder_->show(v),
+                                         v < 0 ? Term::Negation : Term::Atom));
 }
 
 }  // namespace zentory::eval

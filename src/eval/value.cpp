@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
 
-#include "field_eval.h"
+#include "eval/working.h"
 
 namespace zentory::eval {
 namespace {
@@ -11,29 +11,15 @@ namespace {
 // value: each of them fails the statement.
 Value checked(double result) { return std::isfinite(result) ? Value(result) : Value::failed(); }
 
-}  // namespace
-
-Value operator+(Value a, Value b) {
-    return a.ok_ && b.ok_ ? checked(a.v_ + b.v_) : Value::failed();
+// The result of an operation, described when an operand carries a term.
+Value traced(detail::Op op, Value a, Value b, Value result) {
+    return a.term() != nullptr || b.term() != nullptr ? detail::trace(op, a, b, result) : result;
 }
-Value operator-(Value a, Value b) {
-    return a.ok_ && b.ok_ ? checked(a.v_ - b.v_) : Value::failed();
-}
-Value operator*(Value a, Value b) {
-    return a.ok_ && b.ok_ ? checked(a.v_ * b.v_) : Value::failed();
-}
-Value operator/(Value a, Value b) {
-    if (!a.ok_ || !b.ok_ || b.v_ == 0.0) return Value::failed();
-    return checked(a.v_ / b.v_);
-}
-Value operator-(Value a) { return a.ok_ ? Value(-a.v_) : a; }
-
-Value sqrt(Value a) {
-    if (!a.ok() || a.get() < 0.0) return Value::failed();
-    return checked(std::sqrt(a.get()));
+Value traced(detail::Fn fn, Value a, Value result) {
+    return a.term() != nullptr ? detail::trace(fn, a, result) : result;
 }
 
-Value pow(Value a, Value b) {
+Value plain_pow(Value a, Value b) {
     if (!a.ok() || !b.ok()) return Value::failed();
     const double base = a.get();
     const double exponent = b.get();
@@ -42,10 +28,48 @@ Value pow(Value a, Value b) {
     return checked(std::pow(base, exponent));
 }
 
-Value sin(Value radians) { return radians.ok() ? checked(std::sin(radians.get())) : radians; }
-Value cos(Value radians) { return radians.ok() ? checked(std::cos(radians.get())) : radians; }
-Value tan(Value radians) { return radians.ok() ? checked(std::tan(radians.get())) : radians; }
-Value atan(Value a) { return a.ok() ? checked(std::atan(a.get())) : a; }
+}  // namespace
+
+using detail::Fn;
+using detail::Op;
+
+Value operator+(Value a, Value b) {
+    return traced(Op::Add, a, b, a.ok_ && b.ok_ ? checked(a.v_ + b.v_) : Value::failed());
+}
+Value operator-(Value a, Value b) {
+    return traced(Op::Sub, a, b, a.ok_ && b.ok_ ? checked(a.v_ - b.v_) : Value::failed());
+}
+Value operator*(Value a, Value b) {
+    return traced(Op::Mul, a, b, a.ok_ && b.ok_ ? checked(a.v_ * b.v_) : Value::failed());
+}
+Value operator/(Value a, Value b) {
+    const bool ok = a.ok_ && b.ok_ && b.v_ != 0.0;
+    return traced(Op::Div, a, b, ok ? checked(a.v_ / b.v_) : Value::failed());
+}
+Value operator-(Value a) { return traced(Fn::Neg, a, a.ok_ ? Value(-a.v_) : Value::failed()); }
+
+Value sqrt(Value a) {
+    const bool ok = a.ok() && a.get() >= 0.0;
+    return traced(Fn::Sqrt, a, ok ? checked(std::sqrt(a.get())) : Value::failed());
+}
+
+Value pow(Value a, Value b) { return traced(Op::Pow, a, b, plain_pow(a, b)); }
+
+Value sin(Value radians) {
+    return traced(Fn::Sin, radians,
+                  radians.ok() ? checked(std::sin(radians.get())) : Value::failed());
+}
+Value cos(Value radians) {
+    return traced(Fn::Cos, radians,
+                  radians.ok() ? checked(std::cos(radians.get())) : Value::failed());
+}
+Value tan(Value radians) {
+    return traced(Fn::Tan, radians,
+                  radians.ok() ? checked(std::tan(radians.get())) : Value::failed());
+}
+Value atan(Value a) {
+    return traced(Fn::Atan, a, a.ok() ? checked(std::atan(a.get())) : Value::failed());
+}
 
 Value radians(Value degrees) { return degrees * kPi / 180.0; }
 

@@ -36,3 +36,21 @@ void key_press(const Panel& panel, eval::FieldAccess& fields, const eval::Number
 }
 
 }  // namespace zentory::panels
+
+namespace zentory::panels {
+
+eval::EnterWorking enter_explained(const Panel& panel, eval::FieldAccess& fields,
+                                   const eval::NumberFormat& fmt, int field) {
+    if (panel.enter == nullptr || field < 0 ||
+        static_cast<std::size_t>(field) >= panel.fields.size())
+        return {};
+    std::vector<std::string> names;
+    names.reserve(panel.fields.size());
+    for (const Field& f : panel.fields) names.emplace_back(accessible_name(panel, f));
+    eval::Recorder recorder(std::move(names), fmt);
+    eval::Run run(fields, fmt, &recorder);
+    panel.enter(run, field);
+    return recorder.finish(field, fields);
+}
+
+}  // namespace zentory::panels

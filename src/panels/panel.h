@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "eval/field_eval.h"
+#include "eval/working.h"
 
 namespace zentory::panels {
 
@@ -123,5 +124,9 @@ std::string_view accessible_name(const Panel& panel, const Field& field);
 // key is Enter, and does nothing for every other key.
 void key_press(const Panel& panel, eval::FieldAccess& fields, const eval::NumberFormat& fmt,
                int field, int key_code);
+
+// Enter in fields[field], as key_press runs it, with its working recorded.
+eval::EnterWorking enter_explained(const Panel& panel, eval::FieldAccess& fields,
+                                   const eval::NumberFormat& fmt, int field);
 
 }  // namespace zentory::panels

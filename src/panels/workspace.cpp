@@ -44,6 +44,12 @@ void Workspace::press(std::string_view field, int key_code, const eval::NumberFo
     key_press(*ref.panel, texts(*ref.panel), fmt, ref.index, key_code);
 }
 
+eval::EnterWorking Workspace::enter_explained(std::string_view field,
+                                              const eval::NumberFormat& fmt) {
+    const FieldRef ref = require(field);
+    return panels::enter_explained(*ref.panel, texts(*ref.panel), fmt, ref.index);
+}
+
 void Workspace::reset() {
     for (auto& t : panels_) t.clear();
 }

@@ -43,6 +43,8 @@ public:
     void enter(std::string_view field, const eval::NumberFormat& fmt) {
         press(field, eval::kEnterKey, fmt);
     }
+    // Enter in a field, by control name, with its working recorded.
+    eval::EnterWorking enter_explained(std::string_view field, const eval::NumberFormat& fmt);
     // The Reset command: empties every field of every calculator panel.
     void reset();
 
