@@ -64,6 +64,10 @@ protected:
     std::string text(std::string_view field) const { return ws.text(field); }
     void enter(std::string_view field) { ws.enter(field, fmt); }
     void press(std::string_view field, int key) { ws.press(field, key, fmt); }
+    // Enter with its working recorded: the working's lines.
+    std::vector<std::string> working(std::string_view field) {
+        return ws.enter_explained(field, fmt).lines;
+    }
 
     // Every field of `panel`, in Tab order.
     std::vector<std::string> snapshot(const panels::Panel& panel) const {
