@@ -110,7 +110,9 @@ void Recorder::written(int field, Value v, std::string_view before, std::string_
     entries_.push_back(
         {Entry::Written, field, name(field), t->formula, t->numbers, std::string(text)});
     wrote_ = true;
-    if (before != text) changed_ = true;
+    if (std::none_of(before_.begin(), before_.end(),
+                     [field](const auto& b) { return b.first == field; }))
+        before_.emplace_back(field, std::string(before));
 }
 
 void Recorder::not_written(int field, Value v, std::string reason) {
@@ -147,7 +149,8 @@ EnterWorking Recorder::finish(int field, const FieldAccess& after) const {
             lines.emplace_back("Nothing was written: no formula had all the values it needs.");
         else
             lines.emplace_back("Nothing was written.");
-    } else if (!changed_) {
+    } else if (std::all_of(before_.begin(), before_.end(),
+                           [&after](const auto& b) { return after.text(b.first) == b.second; })) {
         lines.emplace_back("Nothing changed: every field written already held its result.");
     }
 

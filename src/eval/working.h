@@ -91,7 +91,8 @@ private:
     std::vector<Entry> entries_;
     std::vector<Guard> guards_;
     std::vector<int> reads_noted_;
-    bool changed_ = false;
+    // Each written field's text before the Enter first wrote it.
+    std::vector<std::pair<int, std::string>> before_;
     bool wrote_ = false;
     bool rounded_ = false;
 };
