@@ -16,7 +16,9 @@
 //     op % 4 == 0, 1  set a text: panel, field, length, then the text's bytes;
 //                     a length byte of 255 is followed by two bytes of a
 //                     longer length (big-endian)
-//     op % 4 == 2     Enter: panel, field
+//     op % 4 == 2     Enter: panel, field; with the working recorded when the
+//                     opcode's bit 2 is set, which must then change no result
+//                     and explain every field it changed
 //     op % 4 == 3     another key: panel, field, key code (13 becomes -13)
 //   A panel byte picks a calculator panel (value % 16), a field byte one of
 //   its fields (value % field count). fuzz_make_seeds writes inputs in this
@@ -80,6 +82,29 @@ void check_written(const std::string& text, const zentory::eval::NumberFormat& f
         where());
 }
 
+// The working of an Enter: recording it changed no result, every field that
+// changed shows in it with the text written, and an Enter that changed
+// nothing says so first.
+void check_working(const Panel& panel, const std::vector<std::string>& before,
+                   const zentory::panels::PanelTexts& texts, const zentory::eval::EnterWorking& w,
+                   const std::vector<std::string>& plain) {
+    const std::vector<std::string> after = snapshot(texts);
+    ZENTORY_CHECK(after == plain,
+                  "recording the working changed a result on " + std::string(panel.name));
+    ZENTORY_CHECK(!w.lines.empty(), std::string(panel.name));
+    bool changed = false;
+    for (std::size_t f = 0; f < after.size(); ++f) {
+        if (after[f] == before[f]) continue;
+        changed = true;
+        const std::string& step = w.steps[f];
+        const std::string last = step.substr(step.rfind('\n') + 1);
+        ZENTORY_CHECK(!step.empty() && last.ends_with(after[f]),
+                      std::string(panel.fields[f].name) + " wrote '" + escaped(after[f]) +
+                          "' but its step reads '" + escaped(step) + "'");
+    }
+    ZENTORY_CHECK(changed || w.lines.front().starts_with("Nothing"), escaped(w.lines.front()));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -88,7 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto panels = zentory::panels::calculator_panels();
     Workspace ws;
     while (!in.empty()) {
-        const int op = in.byte() % 4;
+        const std::uint8_t op_byte = in.byte();
+        const int op = op_byte % 4;
         const std::size_t p = in.byte() % panels.size();
         const Panel& panel = *panels[p];
         const std::string_view field = panel.fields[in.byte() % panel.fields.size()].name;
@@ -108,7 +134,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         auto& texts = ws.texts(panel);
         const std::vector<std::string> before = snapshot(texts);
-        ws.press(field, key, fmt);
+        if (op == 2 && (op_byte & 4) != 0) {
+            zentory::panels::PanelTexts plain = texts;
+            zentory::panels::key_press(panel, plain, fmt, panel.field_index(field), key);
+            const auto w = ws.enter_explained(field, fmt);
+            check_working(panel, before, texts, w, snapshot(plain));
+        } else {
+            ws.press(field, key, fmt);
+        }
         for (std::size_t f = 0; f < before.size(); ++f) {
             const std::string after = texts.text(static_cast<int>(f));
             if (after == before[f]) continue;
