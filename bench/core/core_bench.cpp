@@ -224,6 +224,21 @@ void BM_Enter(benchmark::State& state, const Scenario& s) {
     state.counters["writes"] = p.writes;
 }
 
+// The same Enter with its working recorded, as the Working window and
+// `zentory-cli --working` ask for it.
+void BM_EnterWorking(benchmark::State& state, const Scenario& s) {
+    const Prepared p = prepare(s);
+    Workspace ws;
+    PanelTexts& texts = ws.texts(panel_of(s.enter_field));
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        texts = p.before;
+        lines = ws.enter_explained(s.enter_field, kFormat).lines.size();
+        benchmark::ClobberMemory();
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+}
+
 const Scenario& heaviest() {
     for (const Scenario& s : scenarios())
         if (std::string_view(s.label).starts_with("linear motion/all")) return s;
@@ -253,6 +268,9 @@ bool register_enter_benchmarks() {
     }
     for (const Scenario& s : scenarios())
         benchmark::RegisterBenchmark((std::string("BM_Enter/") + s.label).c_str(), BM_Enter, s);
+    for (const Scenario& s : scenarios())
+        benchmark::RegisterBenchmark((std::string("BM_EnterWorking/") + s.label).c_str(),
+                                     BM_EnterWorking, s);
     return true;
 }
 
