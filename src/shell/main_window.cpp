@@ -13,6 +13,7 @@
 #include "shell/geometry.h"
 #include "shell/panel_view.h"
 #include "shell/pictures.h"
+#include "shell/working_window.h"
 
 namespace zentory::shell {
 
@@ -46,7 +47,7 @@ private:
 
 namespace {
 
-enum class Command { Submenu, ShowPanel, Reset, Exit, Calculator, HowToUse, About };
+enum class Command { Submenu, ShowPanel, Reset, Exit, Calculator, ShowWorking, HowToUse, About };
 
 struct MenuItem {
     const char* name;
@@ -86,6 +87,7 @@ constexpr MenuItem kMenu[] = {
     {"mnutool", "&Tools", nullptr, Command::Submenu},
     {"mnuperiod", nullptr, "mnutool", Command::ShowPanel},
     {"calc", "&Calculator...", "mnutool", Command::Calculator},
+    {"mnuwork", "Show &Working", "mnutool", Command::ShowWorking},
     {"mnuhe", "&Help", nullptr, Command::Submenu},
     {"mnuhow", "How To &Use...", "mnuhe", Command::HowToUse},
     {"mnuab", "A&bout", "mnuhe", Command::About},
@@ -121,9 +123,12 @@ MainWindow::MainWindow(eval::NumberFormat fmt, QWidget* parent)
         view->hide();
         m_panels.push_back(view);
     }
+    m_working = new WorkingWindow(this);
     build_menus();
     startup_layout();
 }
+
+void MainWindow::show_working() { m_working->open_beside(*this); }
 
 void MainWindow::build_menus() {
     std::vector<std::pair<const char*, QMenu*>> menus;
@@ -158,6 +163,9 @@ void MainWindow::build_menus() {
         case Command::Calculator:
             connect(action, &QAction::triggered, this, [] { start_calculator(); });
             break;
+        case Command::ShowWorking:
+            connect(action, &QAction::triggered, this, &MainWindow::show_working);
+            break;
         case Command::HowToUse:
             connect(action, &QAction::triggered, this, [] { open_help_document(); });
             break;
@@ -188,6 +196,7 @@ void MainWindow::show_panel(const panels::Panel& panel) {
     if (!target) return;
     const bool switched = target->isHidden();
     target->show();
+    m_working->follow(target);
     size_for(panel.window_width, panel.window_height, panel);
     // After a switch the user can type at once; choosing the panel already
     // shown leaves the focus where it is.
@@ -204,6 +213,7 @@ void MainWindow::startup_layout() {
         view->setVisible(&view->panel() == &about);
         view->move(px(view->panel().left), px(view->panel().top));
     }
+    m_working->follow(panel_view(about.name));
     size_for(kStartWidth, kStartHeight, about);
     m_client->set_rule_visible(false);
     m_client->setFocus(Qt::OtherFocusReason);

@@ -16,6 +16,7 @@ namespace zentory::shell {
 
 class PanelView;
 class Client;
+class WorkingWindow;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -35,6 +36,9 @@ public:
     PanelView* visible_panel() const;
     bool rule_visible() const;
     QAction* menu_action(std::string_view item) const;
+    // Tools › Show Working: the Working window, shown beside this one.
+    void show_working();
+    WorkingWindow* working_window() const { return m_working; }
 
 private:
     void build_menus();
@@ -43,6 +47,7 @@ private:
     eval::NumberFormat m_format;
     Client* m_client = nullptr;
     std::vector<PanelView*> m_panels;
+    WorkingWindow* m_working = nullptr;
 };
 
 }  // namespace zentory::shell

@@ -46,6 +46,12 @@ void PanelView::clear_fields() {
     for (FieldEdit* edit : m_fields) {
         const QSignalBlocker blocker(edit);
         edit->clear();
+        edit->setToolTip({});
+        edit->setAccessibleDescription({});
+    }
+    if (m_working) {
+        m_working.reset();
+        Q_EMIT working_changed();
     }
 }
 
@@ -59,8 +65,19 @@ void PanelView::set_text(int field, const std::string& text) {
     edit->setText(QString::fromStdString(text));
 }
 
+// Enter runs the computation with its working recorded: the Working window
+// shows it, and each field written carries its own step as tooltip and
+// accessible description. Other keys change nothing.
 void PanelView::key_pressed(int field, int key_code) {
-    panels::key_press(m_panel, *this, m_format, field, key_code);
+    if (key_code != eval::kEnterKey || m_panel.enter == nullptr) return;
+    m_working = panels::enter_explained(m_panel, *this, m_format, field);
+    for (std::size_t i = 0; i < m_fields.size() && i < m_working->steps.size(); ++i) {
+        // Only the fields this Enter wrote carry a step.
+        const QString text = QString::fromStdString(m_working->steps[i]);
+        m_fields[i]->setToolTip(text);
+        m_fields[i]->setAccessibleDescription(text);
+    }
+    Q_EMIT working_changed();
 }
 
 const QPixmap& PanelView::background() const { return picture(m_panel.background); }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QPixmap>
@@ -29,6 +30,12 @@ public:
     void clear_fields();
     // Where a caption's text lands once wrapped in its box, in pixels.
     QRect caption_bounds(const panels::Label& label) const;
+    // The working of the last Enter on this panel since the start or Reset.
+    const std::optional<eval::EnterWorking>& last_working() const { return m_working; }
+
+Q_SIGNALS:
+    // An Enter ran, or Reset emptied the panel.
+    void working_changed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,6 +49,7 @@ private:
     const panels::Panel& m_panel;
     const eval::NumberFormat& m_format;
     std::vector<FieldEdit*> m_fields;
+    std::optional<eval::EnterWorking> m_working;
 };
 
 }  // namespace zentory::shell

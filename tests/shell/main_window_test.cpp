@@ -6,12 +6,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include "panels/registry.h"
 #include "shell/field_edit.h"
 #include "shell/geometry.h"
 #include "shell/panel_view.h"
+#include "shell/working_window.h"
 
 namespace zentory::shell {
 namespace {
@@ -248,6 +250,72 @@ TEST_F(MainWindowTest, ChoosingTheShownPanelAgainChangesNothing) {
     EXPECT_EQ(QApplication::focusWidget(), focus);
     EXPECT_EQ(window->size(), size);
     EXPECT_EQ(field("con6s")->text(), "5");
+}
+
+}  // namespace
+}  // namespace zentory::shell
+
+namespace zentory::shell {
+namespace {
+
+class WorkingWindowTest : public MainWindowTest {
+protected:
+    QString working() const { return window->working_window()->text(); }
+};
+
+TEST_F(WorkingWindowTest, ShowWorkingOpensBesideWithoutChangingTheMainWindow) {
+    EXPECT_EQ(window->menu_action("mnuwork")->text(), "Show &Working");
+    choose("mc");
+    const QSize size = window->size();
+    EXPECT_FALSE(window->working_window()->isVisible());
+    choose("mnuwork");
+    EXPECT_TRUE(window->working_window()->isVisible());
+    EXPECT_TRUE(window->working_window()->isWindow());
+    EXPECT_EQ(window->size(), size);
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_EQ(window->working_window()->windowTitle(), "Working: Temperature Conversions");
+}
+
+TEST_F(WorkingWindowTest, ShowsTheLastEnterOfThePanelShownAndFollowsSwitches) {
+    choose("mnuwork");
+    EXPECT_EQ(working(), "This panel has no calculation.");
+    choose("mc");
+    EXPECT_TRUE(working().startsWith("Type the values you know"));
+    type("con5C", "100");
+    const QString temperature = working();
+    EXPECT_TRUE(temperature.startsWith("Enter in Celsius (con5C)\n")) << temperature.toStdString();
+    EXPECT_TRUE(temperature.contains("Kelvin = Celsius + 273\n    = 100 + 273\n    = 373"))
+        << temperature.toStdString();
+    choose("tr");
+    EXPECT_TRUE(working().startsWith("Type the values you know"));
+    choose("mc");
+    EXPECT_EQ(working(), temperature);
+    choose("mnure");
+    EXPECT_TRUE(working().startsWith("Type the values you know"));
+}
+
+TEST_F(WorkingWindowTest, FieldsAnEnterWroteCarryTheirStep) {
+    choose("mc");
+    type("con5C", "100");
+    EXPECT_EQ(field("con5Ke")->toolTip(), "Kelvin = Celsius + 273\n    = 100 + 273\n    = 373");
+    EXPECT_EQ(field("con5Ke")->accessibleDescription(), field("con5Ke")->toolTip());
+    EXPECT_TRUE(field("con5C")->toolTip().isEmpty());
+    type("con6s", "60");
+    EXPECT_TRUE(field("con5Ke")->toolTip().isEmpty());
+    EXPECT_FALSE(field("con6m")->toolTip().isEmpty());
+    choose("mnure");
+    EXPECT_TRUE(field("con6m")->toolTip().isEmpty());
+    EXPECT_TRUE(field("con6m")->accessibleDescription().isEmpty());
+}
+
+TEST_F(WorkingWindowTest, EscapeClosesItAndItsTextIsPlainAndSelectable) {
+    choose("mnuwork");
+    auto* text = window->working_window()->findChild<QPlainTextEdit*>("working_text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    QTest::keyClick(text, Qt::Key_Escape);
+    EXPECT_FALSE(window->working_window()->isVisible());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of the window showing each panel, for looking at the layout:
-//   xvfb-run -a zentory-screenshots OUTPUT_DIR [FIELD=TEXT ... --enter FIELD ...]
+//   xvfb-run -a zentory-screenshots OUTPUT_DIR [--working] [FIELD=TEXT ... --enter FIELD ...]
 // Field texts and Enter presses are applied first, through the real widgets.
+// With --working the Working window is open, and each picture is of the
+// whole screen, so that both windows show.
 #include <cstdio>
 
 #include <QApplication>
@@ -29,8 +31,12 @@ int main(int argc, char** argv) {
     window.show();
     QApplication::processEvents();
 
+    bool whole_screen = false;
     for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--enter") && i + 1 < args.size()) {
+        if (args[i] == QLatin1String("--working")) {
+            whole_screen = true;
+            window.show_working();
+        } else if (args[i] == QLatin1String("--enter") && i + 1 < args.size()) {
             auto* edit = window.findChild<QLineEdit*>(args[++i]);
             if (!edit) continue;
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
@@ -45,7 +51,8 @@ int main(int argc, char** argv) {
     QDir().mkpath(out.path());
     const auto shoot = [&](const QString& name) {
         QApplication::processEvents();
-        window.grab().save(out.filePath(name + QStringLiteral(".png")));
+        const QPixmap shot = whole_screen ? window.screen()->grabWindow(0) : window.grab();
+        shot.save(out.filePath(name + QStringLiteral(".png")));
     };
     shoot(QStringLiteral("Picture22"));
     for (const zentory::panels::Panel* panel : zentory::panels::all_panels()) {

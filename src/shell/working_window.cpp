@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/working_window.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "shell/panel_view.h"
+
+namespace zentory::shell {
+
+namespace {
+
+QString qstr(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The panel's title: its first caption.
+QString title_of(const panels::Panel& panel) {
+    return panel.labels.empty() ? qstr(panel.name) : qstr(panel.labels.front().caption);
+}
+
+}  // namespace
+
+WorkingWindow::WorkingWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("working"));
+    setWindowTitle(QStringLiteral("Working"));
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QStringLiteral("working_text"));
+    m_text->setReadOnly(true);
+    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_text->setAccessibleName(QStringLiteral("Working"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_text);
+    // The window's own font, not the panels' fixed pixel sizes: it follows
+    // the desktop's font and scale.
+    setFont(QGuiApplication::font());
+    resize(420, 360);
+}
+
+void WorkingWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void WorkingWindow::follow(const PanelView* view) {
+    if (m_view != nullptr) disconnect(m_view, nullptr, this, nullptr);
+    m_view = view;
+    if (m_view != nullptr)
+        connect(m_view, &PanelView::working_changed, this, &WorkingWindow::refresh);
+    refresh();
+}
+
+void WorkingWindow::open_beside(const QWidget& beside) {
+    if (!m_placed) {
+        // To the right of the main window, or to its left when the screen
+        // ends there.
+        const QRect frame = beside.frameGeometry();
+        QPoint at(frame.right() + 8, frame.top());
+        if (const QScreen* screen = beside.screen()) {
+            const QRect avail = screen->availableGeometry();
+            if (at.x() + width() > avail.right())
+                at.setX(std::max(avail.left(), frame.left() - width() - 8));
+        }
+        move(at);
+        m_placed = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+QString WorkingWindow::text() const { return m_text->toPlainText(); }
+
+void WorkingWindow::refresh() {
+    QStringList lines;
+    if (m_view == nullptr) {
+        setWindowTitle(QStringLiteral("Working"));
+    } else {
+        const panels::Panel& panel = m_view->panel();
+        setWindowTitle(QStringLiteral("Working: %1").arg(title_of(panel)));
+        const auto& working = m_view->last_working();
+        if (panel.fields.empty()) {
+            lines << QStringLiteral("This panel has no calculation.");
+        } else if (!working || working->field < 0) {
+            lines << QStringLiteral(
+                "Type the values you know and press Enter: the working of "
+                "each Enter shows here.");
+        } else {
+            const panels::Field& field = panel.fields[static_cast<std::size_t>(working->field)];
+            lines << QStringLiteral("Enter in %1 (%2)")
+                         .arg(qstr(panels::accessible_name(panel, field)), qstr(field.name));
+            for (const std::string& line : working->lines) lines << QString::fromStdString(line);
+        }
+    }
+    m_text->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+}  // namespace zentory::shell
