@@ -30,6 +30,27 @@ TEST(Cli, SetsEntersAndPrintsTheNamedPanelInTabOrder) {
     EXPECT_EQ(r.err, "");
 }
 
+TEST(Cli, WorkingFollowsTheFieldsOneBlockPerEnterInOrder) {
+    // --working may stand anywhere: it asks for the working of every Enter.
+    const Result r =
+        run_cli({"q1w=1", "q1t=3", "--enter", "q1w", "--working", "q1m=2", "--enter", "q1m"});
+    ASSERT_EQ(r.code, kOk);
+    const std::string fields_end = "q1k=\n\n";
+    const auto blank = r.out.find(fields_end);
+    ASSERT_NE(blank, std::string::npos) << r.out;
+    const std::string working = r.out.substr(blank + fields_end.size());
+    EXPECT_TRUE(
+        working.starts_with("Enter in q1w\nPower = Work done ÷ Time\n    = 1 ÷ 3\n"
+                            "    = 0.3333333\nWork done = Power × Time\n"))
+        << working;
+    const auto second = working.find("\nEnter in q1m\n");
+    ASSERT_NE(second, std::string::npos) << working;
+    EXPECT_EQ(working.find("Enter in", second + 1), second + 1);
+    EXPECT_EQ(working.find("Enter in", second + 2), std::string::npos);
+    // Without the flag there is no working.
+    EXPECT_EQ(run_cli({"q1w=1", "--enter", "q1w"}).out.find("Enter in"), std::string::npos);
+}
+
 TEST(Cli, PrintsPanelsInTheOrderFirstNamed) {
     const Result r = run_cli({"ap1a=1", "con6s=60", "--enter", "con6s", "ap1b=-3"});
     ASSERT_EQ(r.code, kOk);
