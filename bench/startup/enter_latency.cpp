@@ -5,12 +5,13 @@
 // written every result field (painting comes later, from the event loop).
 // The results are checked against the in-memory field store after every press.
 //
-//     zentory-bench-enter [repetitions]
+//     zentory-bench-enter [--working] [repetitions]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -128,15 +129,23 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     g_default_handler = qInstallMessageHandler(quiet_handler);
     QApplication app(argc, argv);
-    const int repetitions = argc > 1 ? std::atoi(argv[1]) : 2000;
+    int repetitions = 2000;
+    bool working = false;  // --working: with the Working window open
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--working")
+            working = true;
+        else
+            repetitions = std::atoi(argv[i]);
+    }
     constexpr int kWarmUp = 50;
     if (repetitions < 1) {
-        std::fputs("usage: zentory-bench-enter [repetitions]\n", stderr);
+        std::fputs("usage: zentory-bench-enter [--working] [repetitions]\n", stderr);
         return 2;
     }
     zentory::shell::install_font_substitutions();
     MainWindow window(kFormat);
     window.show();
+    if (working) window.show_working();
     window.activateWindow();
     QCoreApplication::processEvents();
     QWindow* handle = window.windowHandle();
@@ -177,8 +186,9 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::printf("Enter latency, key press to results written, %d repetitions each (%s)\n",
-                repetitions, qPrintable(QGuiApplication::platformName()));
+    std::printf("Enter latency, key press to results written, %d repetitions each (%s)%s\n",
+                repetitions, qPrintable(QGuiApplication::platformName()),
+                working ? ", Working window open" : "");
     std::printf("%-30s %10s %10s %10s %10s\n", "", "min us", "median us", "p99 us", "max us");
     bool met = true;
     for (const Scenario& s : scenarios) {
