@@ -12,10 +12,7 @@ endforeach()
 install(FILES ${CMAKE_SOURCE_DIR}/assets/icons/zentory.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME org.zentory.Zentory.svg)
-if(EXISTS ${CMAKE_SOURCE_DIR}/assets/Readme.html)
-    install(FILES ${CMAKE_SOURCE_DIR}/assets/Readme.html
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/zentory)
-endif()
+install(FILES ${CMAKE_SOURCE_DIR}/assets/Readme.html DESTINATION ${CMAKE_INSTALL_DATADIR}/zentory)
 
 set(CPACK_PACKAGE_NAME zentory)
 set(CPACK_PACKAGE_VENDOR "Zentory Developers")

@@ -38,9 +38,7 @@ check "desktop entry installed" \
 exec_cmd=$(sed -n 's/^Exec=//p' /usr/share/applications/org.zentory.Zentory.desktop)
 # The window keeps running until it is closed: still running after 5 seconds
 # (timeout's exit status 124) means it started.
-if command -v xvfb-run >/dev/null; then
-    check "desktop entry's command starts the window" \
-        bash -c "xvfb-run -a timeout 5 $exec_cmd; [ \$? -eq 124 ]"
-fi
+check "desktop entry's command starts the window" \
+    bash -c "xvfb-run -a timeout 5 $exec_cmd; [ \$? -eq 124 ]"
 echo "packaging: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
