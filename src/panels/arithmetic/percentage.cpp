@@ -113,14 +113,15 @@ constexpr Shape kShapes[] = {
 };
 
 // The same computation for every field: each question is its own guarded
-// statement, so a blank or bad question never stops the others.
-void enter(Run& r, int /*field*/) {
+// step, so a blank or bad question never stops the others.
+void compute(Run& r, int /*field*/) {
+    const auto q = [&r](Fld f) { return r.num(f); };
     // What is p % of n?
-    if (r.filled(kP1) && r.filled(kN1)) r.put7(kPart, r.num(kP1) * 0.01 * r.num(kN1));
+    r.step7(kPart, {kP1, kN1}, [&] { return q(kP1) * 0.01 * q(kN1); });
     // v is p % of what?
-    if (r.filled(kV2) && r.filled(kP2)) r.put7(kWhole, r.num(kV2) / r.num(kP2) * 100.0);
+    r.step7(kWhole, {kV2, kP2}, [&] { return q(kV2) / q(kP2) * 100.0; });
     // v is what % of n?
-    if (r.filled(kV3) && r.filled(kN3)) r.put7(kRate, r.num(kV3) / r.num(kN3) * 100.0);
+    r.step7(kRate, {kV3, kN3}, [&] { return q(kV3) / q(kN3) * 100.0; });
 }
 
 }  // namespace
@@ -138,7 +139,7 @@ const Panel percentage_panel = {
     .labels = kLabels,
     .lines = kLines,
     .shapes = kShapes,
-    .enter = enter,
+    .enter = compute,
 };
 
 }  // namespace zentory::panels

@@ -169,26 +169,28 @@ constexpr Shape kShapes[] = {
 // Every step is its own guarded statement and reads its fields afresh, so a
 // result written by one step reaches the next as its rounded text.
 void workers_and_works(Run& r) {
-    if (r.filled(kG) && r.filled(kJ) && r.filled(kH)) r.put7(kI, r.num(kG) * r.num(kJ) / r.num(kH));
-    if (r.filled(kG) && r.filled(kI) && r.filled(kH)) r.put7(kJ, r.num(kI) * r.num(kH) / r.num(kG));
+    const auto q = [&r](Fld f) { return r.num(f); };
+    r.step7(kI, {kG, kJ, kH}, [&] { return q(kG) * q(kJ) / q(kH); });
+    r.step7(kJ, {kG, kI, kH}, [&] { return q(kI) * q(kH) / q(kG); });
 }
 
 void workers_and_time(Run& r) {
-    if (r.filled(kK) && r.filled(kL) && r.filled(kN)) r.put7(kM, r.num(kK) * r.num(kL) / r.num(kN));
-    if (r.filled(kK) && r.filled(kL) && r.filled(kM)) r.put7(kN, r.num(kK) * r.num(kL) / r.num(kM));
+    const auto q = [&r](Fld f) { return r.num(f); };
+    r.step7(kM, {kK, kL, kN}, [&] { return q(kK) * q(kL) / q(kN); });
+    r.step7(kN, {kK, kL, kM}, [&] { return q(kK) * q(kL) / q(kM); });
 }
 
+// a, b and c are never written here, so each step checking them again finds
+// them as the first did.
 void workers_works_and_time(Run& r) {
-    const bool known = r.filled(kA) && r.filled(kB) && r.filled(kC);
-    if (known && r.filled(kD) && r.filled(kE))
-        r.put7(kF, r.num(kA) * r.num(kE) * r.num(kC) / r.num(kB) / r.num(kD));
-    if (known && r.filled(kD) && r.filled(kF))
-        r.put7(kE, r.num(kF) * r.num(kB) * r.num(kD) / r.num(kA) / r.num(kC));
-    if (known && r.filled(kE) && r.filled(kF))
-        r.put7(kD, r.num(kA) * r.num(kC) * r.num(kE) / r.num(kB) / r.num(kF));
+    const auto q = [&r](Fld f) { return r.num(f); };
+    r.step7(kF, {kA, kB, kC, kD, kE}, [&] { return q(kA) * q(kE) * q(kC) / q(kB) / q(kD); });
+    r.step7(kE, {kA, kB, kC, kD, kF}, [&] { return q(kF) * q(kB) * q(kD) / q(kA) / q(kC); });
+    r.step7(kD, {kA, kB, kC, kE, kF}, [&] { return q(kA) * q(kC) * q(kE) / q(kB) / q(kF); });
 }
 
-void enter(Run& r, int field) {
+// Enter runs only the case its field belongs to.
+void compute(Run& r, int field) {
     if (field <= kJ)
         workers_and_works(r);
     else if (field <= kN)
@@ -212,7 +214,7 @@ const Panel proportion_panel = {
     .labels = kLabels,
     .lines = kLines,
     .shapes = kShapes,
-    .enter = enter,
+    .enter = compute,
 };
 
 }  // namespace zentory::panels

@@ -9,7 +9,7 @@ namespace zentory::panels {
 namespace {
 
 // The fields in Tab order.
-enum Unit : int { Si, Sf, Sy, Sm, Sc, Ac, He, Smi, kUnits };
+enum Fld : int { Si, Sf, Sy, Sm, Sc, Ac, He, Smi, kUnits };
 
 constexpr Field kFields[] = {
     {.name = "con3Si", .box = {1080, 480, 1575, 360}, .label = 1},
@@ -63,6 +63,9 @@ constexpr int kWriteOrders[] = {
 };
 static_assert(std::size(kWriteOrders) == kUnits * kUnits);
 
+// Enter in a field converts its value into the seven other units.
+void compute(eval::Run& r, int field) { convert(area_conversion, r, field); }
+
 }  // namespace
 
 // Every pair follows the factor rule.
@@ -82,7 +85,7 @@ const Panel area_panel = {
     .window_height = 4425,
     .fields = kFields,
     .labels = kLabels,
-    .enter = [](eval::Run& run, int field) { convert(area_conversion, run, field); },
+    .enter = compute,
 };
 
 }  // namespace zentory::panels

@@ -22,12 +22,15 @@ Ratio FactorTable::ratio(int source, int target) const {
 }
 
 void convert(const FactorTable& table, eval::Run& run, int source) {
-    if (run.empty(source)) return;
+    // Each statement is guarded by the source alone, so a field left empty
+    // names the source as the one value it needs.
     for (const int target : table.targets(source)) {
         const Ratio r = table.ratio(source, target);
-        eval::Value value = run.num(source) * r.multiplier;
-        if (r.divisor) value = value / *r.divisor;
-        run.put7(target, value);
+        run.step7(target, {source}, [&] {
+            eval::Value value = run.num(source) * r.multiplier;
+            if (r.divisor) value = value / *r.divisor;
+            return value;
+        });
     }
 }
 

@@ -49,9 +49,9 @@ struct FactorTable {
     Ratio ratio(int source, int target) const;
 };
 
-// Enter in fields[source]: nothing when its text is empty; otherwise one
-// statement per target in write order, each parsing the source afresh and
-// writing the 7-digit form (a failed statement leaves its target alone).
+// Enter in fields[source]: one step per target in write order, each guarded by
+// the source's text, parsing the source afresh and writing the 7-digit form (a
+// failed statement leaves its target alone). An empty source writes nothing.
 void convert(const FactorTable& table, eval::Run& run, int source);
 
 // The tables of the four panels.

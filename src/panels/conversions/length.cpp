@@ -10,7 +10,7 @@ namespace zentory::panels {
 namespace {
 
 // The fields in Tab order.
-enum Unit : int { Ce, I, F, Y, M, Fa, R, C, Ca, Fu, Km, Mi, Kn, L, kUnits };
+enum Fld : int { Ce, I, F, Y, M, Fa, R, C, Ca, Fu, Km, Mi, Kn, L, kUnits };
 
 constexpr Field kFields[] = {
     {.name = "con1Ce", .box = {1200, 480, 1575, 360}, .label = 1},
@@ -99,6 +99,9 @@ constexpr int kWriteOrders[] = {
 };
 static_assert(std::size(kWriteOrders) == kUnits * kUnits);
 
+// Enter in a field converts its value into the thirteen other units.
+void compute(eval::Run& r, int field) { convert(length_conversion, r, field); }
+
 }  // namespace
 
 constexpr FactorTable length_conversion = {
@@ -118,7 +121,7 @@ const Panel length_panel = {
     .window_height = 4065,
     .fields = kFields,
     .labels = kLabels,
-    .enter = [](eval::Run& run, int field) { convert(length_conversion, run, field); },
+    .enter = compute,
 };
 
 }  // namespace zentory::panels

@@ -2,15 +2,14 @@
 // Panel Picture5: two converters, temperature (Celsius, Fahrenheit, Kelvin) and
 // time (second to year, a year being 365.25 days). Enter in a field rewrites
 // the other fields of its own group from it.
-#include <array>
-#include <initializer_list>
-
 #include "panels/conversions/conversions.h"
 
 namespace zentory::panels {
 namespace {
 
-enum F : int { C, Fahr, Ke, Sec, Min, Hour, Day, Year };
+using eval::Run;
+
+enum Fld : int { C, Fahr, Ke, Sec, Min, Hour, Day, Year };
 
 constexpr Field kFields[] = {
     {.name = "con5C", .box = {1200, 480, 1575, 360}, .label = 2},
@@ -46,91 +45,73 @@ constexpr Label kLabels[] = {
     {.control = "z1(140)", .caption = "Year", .box = {120, 3600, 1215, 255}},
 };
 
-// One statement of a conversion: start from the number in field `from`, apply
-// the operations left to right, write the 7-digit form into `target`.
-struct Op {
-    char op;
-    double operand;
-};
-
-struct Cell {
-    int target;
-    int from;  // kSource: the field that received Enter
-    std::array<Op, 4> ops;
-    int op_count;
-};
-
-constexpr int kSource = -1;
-
-constexpr Cell cell(int target, std::initializer_list<Op> ops, int from = kSource) {
-    Cell c{target, from, {}, 0};
-    for (const Op& o : ops) c.ops[static_cast<std::size_t>(c.op_count++)] = o;
-    return c;
-}
-
-struct Row {
-    int source;
-    std::array<Cell, 4> cells;  // in write order
-    int cell_count;
-};
-
-// 160 / 9 is computed first; 160 / 9 × 1.8 is exactly 32 in double precision.
-constexpr double kNinth160 = 160.0 / 9;
 // The three time factors are used as written, not as exact fractions.
 constexpr double kPerMinute = 0.01666666666667;
 constexpr double kPerHour = 0.000277777777778;
 constexpr double kPerDay = 1.15740741E-5;
 
-// Fahrenheit to Kelvin reads back the Celsius text the row's first statement
-// wrote, already rounded.
-constexpr Row kRows[] = {
-    {C, {cell(Fahr, {{'+', kNinth160}, {'*', 1.8}}), cell(Ke, {{'+', 273}})}, 2},
-    {Fahr, {cell(C, {{'-', 32}, {'*', 5}, {'/', 9}}), cell(Ke, {{'+', 273}}, C)}, 2},
-    {Ke, {cell(C, {{'-', 273}}), cell(Fahr, {{'-', 273}, {'*', 1.8}, {'+', kNinth160 * 1.8}})}, 2},
-    {Sec,
-     {cell(Min, {{'*', kPerMinute}}), cell(Hour, {{'*', kPerHour}}), cell(Day, {{'*', kPerDay}}),
-      cell(Year, {{'/', 365.25}, {'/', 24}, {'/', 60}, {'/', 60}})},
-     4},
-    {Min,
-     {cell(Sec, {{'*', 60}}), cell(Hour, {{'*', kPerHour}, {'*', 60}}),
-      cell(Day, {{'*', kPerDay}, {'*', 60}}), cell(Year, {{'/', 365.25}, {'/', 24}, {'/', 60}})},
-     4},
-    {Hour,
-     {cell(Sec, {{'*', 60}, {'*', 60}}), cell(Min, {{'*', 60}}),
-      cell(Day, {{'*', kPerDay}, {'*', 60}, {'*', 60}}), cell(Year, {{'/', 365.25}, {'/', 24}})},
-     4},
-    {Day,
-     {cell(Sec, {{'*', 60}, {'*', 60}, {'*', 24}}), cell(Min, {{'*', 60}, {'*', 24}}),
-      cell(Hour, {{'*', 24}}), cell(Year, {{'/', 365.25}})},
-     4},
-    {Year,
-     {cell(Sec, {{'*', 60}, {'*', 60}, {'*', 24}, {'*', 365.25}}),
-      cell(Min, {{'*', 60}, {'*', 24}, {'*', 365.25}}), cell(Hour, {{'*', 24}, {'*', 365.25}}),
-      cell(Day, {{'*', 365.25}})},
-     4},
-};
-
-// Products are exact whichever operand comes first, so "24 × x" is written
-// here as x × 24.
-eval::Value apply(eval::Value v, const Op& o) {
-    switch (o.op) {
-    case '+': return v + o.operand;
-    case '-': return v - o.operand;
-    case '*': return v * o.operand;
-    default: return v / o.operand;
-    }
-}
-
-void enter(eval::Run& r, int field) {
-    if (r.empty(field)) return;
-    for (const Row& row : kRows) {
-        if (row.source != field) continue;
-        for (int i = 0; i < row.cell_count; ++i) {
-            const Cell& c = row.cells[static_cast<std::size_t>(i)];
-            eval::Value v = r.num(c.from == kSource ? field : c.from);
-            for (int k = 0; k < c.op_count; ++k) v = apply(v, c.ops[static_cast<std::size_t>(k)]);
-            r.put7(c.target, v);
-        }
+// Enter in a field rewrites the other fields of its group from it, each
+// statement parsing the source afresh; an empty source writes nothing.
+// A product of two numbers does not depend on their order, so every formula
+// starts from the source.
+void compute(Run& r, int field) {
+    const auto q = [&r](Fld f) { return r.num(f); };
+    // 160 / 9, divided when used: 160 / 9 × 1.8 is exactly 32 in double
+    // precision.
+    const auto ninth_of_160 = [&r] { return r.constant("160", 160.0) / 9.0; };
+    switch (field) {
+    case C:
+        if (!r.guard({C}, {Fahr, Ke})) return;
+        r.put7(Fahr, (q(C) + ninth_of_160()) * 1.8);
+        r.put7(Ke, q(C) + 273);
+        return;
+    case Fahr:
+        if (!r.guard({Fahr}, {C, Ke})) return;
+        r.put7(C, (q(Fahr) - 32) * 5 / 9);
+        // Reads back the Celsius text just written, already rounded.
+        r.put7(Ke, q(C) + 273);
+        return;
+    case Ke:
+        if (!r.guard({Ke}, {C, Fahr})) return;
+        r.put7(C, q(Ke) - 273);
+        r.put7(Fahr, (q(Ke) - 273) * 1.8 + ninth_of_160() * 1.8);
+        return;
+    case Sec:
+        if (!r.guard({Sec}, {Min, Hour, Day, Year})) return;
+        r.put7(Min, q(Sec) * kPerMinute);
+        r.put7(Hour, q(Sec) * kPerHour);
+        r.put7(Day, q(Sec) * kPerDay);
+        r.put7(Year, q(Sec) / 365.25 / 24 / 60 / 60);
+        return;
+    case Min:
+        if (!r.guard({Min}, {Sec, Hour, Day, Year})) return;
+        r.put7(Sec, q(Min) * 60);
+        r.put7(Hour, q(Min) * kPerHour * 60);
+        r.put7(Day, q(Min) * kPerDay * 60);
+        r.put7(Year, q(Min) / 365.25 / 24 / 60);
+        return;
+    case Hour:
+        if (!r.guard({Hour}, {Sec, Min, Day, Year})) return;
+        r.put7(Sec, q(Hour) * 60 * 60);
+        r.put7(Min, q(Hour) * 60);
+        r.put7(Day, q(Hour) * kPerDay * 60 * 60);
+        r.put7(Year, q(Hour) / 365.25 / 24);
+        return;
+    case Day:
+        if (!r.guard({Day}, {Sec, Min, Hour, Year})) return;
+        r.put7(Sec, q(Day) * 60 * 60 * 24);
+        r.put7(Min, q(Day) * 60 * 24);
+        r.put7(Hour, q(Day) * 24);
+        r.put7(Year, q(Day) / 365.25);
+        return;
+    case Year:
+        if (!r.guard({Year}, {Sec, Min, Hour, Day})) return;
+        r.put7(Sec, q(Year) * 60 * 60 * 24 * 365.25);
+        r.put7(Min, q(Year) * 60 * 24 * 365.25);
+        r.put7(Hour, q(Year) * 24 * 365.25);
+        r.put7(Day, q(Year) * 365.25);
+        return;
+    default: return;
     }
 }
 
@@ -147,7 +128,7 @@ const Panel temperature_time_panel = {
     .window_height = 5025,
     .fields = kFields,
     .labels = kLabels,
-    .enter = enter,
+    .enter = compute,
 };
 
 }  // namespace zentory::panels

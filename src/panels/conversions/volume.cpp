@@ -10,7 +10,7 @@ namespace zentory::panels {
 namespace {
 
 // The fields in Tab order.
-enum Unit : int { Ci, Pi, Li, Qu, Ga, Cf, Cy, Cm, kUnits };
+enum Fld : int { Ci, Pi, Li, Qu, Ga, Cf, Cy, Cm, kUnits };
 
 constexpr Field kFields[] = {
     {.name = "con4Ci", .box = {1320, 480, 1575, 360}, .label = 1},
@@ -81,6 +81,9 @@ constexpr int kWriteOrders[] = {
 };
 static_assert(std::size(kWriteOrders) == kUnits * kUnits);
 
+// Enter in a field converts its value into the seven other units.
+void compute(eval::Run& r, int field) { convert(volume_conversion, r, field); }
+
 }  // namespace
 
 constexpr FactorTable volume_conversion = {
@@ -100,7 +103,7 @@ const Panel volume_panel = {
     .window_height = 4425,
     .fields = kFields,
     .labels = kLabels,
-    .enter = [](eval::Run& run, int field) { convert(volume_conversion, run, field); },
+    .enter = compute,
 };
 
 }  // namespace zentory::panels

@@ -10,7 +10,7 @@ namespace {
 
 // The fields in Tab order: milligram, grain, gram, dram, ounce, pound,
 // kilogram, stone, quarter, hundredweight, short ton, long ton.
-enum Unit : int { Mg, Gr, G, D, O, P, K, S, Q, H, St, Lt, kUnits };
+enum Fld : int { Mg, Gr, G, D, O, P, K, S, Q, H, St, Lt, kUnits };
 
 constexpr Field kFields[] = {
     {.name = "con2m", .box = {960, 480, 1575, 360}, .label = 1},
@@ -80,6 +80,9 @@ constexpr int kWriteOrders[] = {
 };
 static_assert(std::size(kWriteOrders) == kUnits * kUnits);
 
+// Enter in a field converts its value into the eleven other units.
+void compute(eval::Run& r, int field) { convert(weight_conversion, r, field); }
+
 }  // namespace
 
 // Every pair follows the factor rule.
@@ -99,7 +102,7 @@ const Panel weight_panel = {
     .window_height = 3705,
     .fields = kFields,
     .labels = kLabels,
-    .enter = [](eval::Run& run, int field) { convert(weight_conversion, run, field); },
+    .enter = compute,
 };
 
 }  // namespace zentory::panels
