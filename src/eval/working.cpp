@@ -82,7 +82,9 @@ const Term* Recorder::read(int field, std::string_view text, Value parsed, bool 
     const std::string& who = name(field);
     if (!parsed.ok()) {
         std::string why;
-        if (single && parse_number(text, fmt_))
+        if (text.empty())
+            why = who + " is empty";
+        else if (single && parse_number(text, fmt_))
             why = who + " holds " + quoted(text) +
                   ", beyond the range of single precision (about ±" + show(3.4e38) + ")";
         else
