@@ -7,6 +7,7 @@
 
 #include <span>
 
+#include <algorithm>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -42,6 +43,15 @@ inline Case conversion(std::string name, const char* source, const char* typed, 
     expected.emplace_back(source, typed);
     return {std::move(name), {{source, typed}}, source, std::move(expected)};
 }
+
+// Texts typed into an empty workspace, Enter in `enter_in`, and lines of the
+// working that Enter records.
+struct WorkingCase {
+    std::string name;
+    Texts typed;
+    std::string enter_in;
+    std::vector<std::string> lines;
+};
 
 // Pairs the fields of `panel`, in Tab order, with `texts`.
 inline Texts in_tab_order(const panels::Panel& panel, std::initializer_list<const char*> texts) {
@@ -148,6 +158,28 @@ protected:
         SCOPED_TRACE(c.name);
         apply(c);
         expect_panel(panel, c.expected, c.typed);
+    }
+
+    // The working of Enter in `field`, line by line.
+    std::vector<std::string> explain(std::string_view field) {
+        return ws.enter_explained(field, fmt).lines;
+    }
+    // The working of `c` is exactly its lines.
+    void check_working(const WorkingCase& c) {
+        SCOPED_TRACE(c.name);
+        ws.reset();
+        set(c.typed);
+        EXPECT_EQ(explain(c.enter_in), c.lines);
+    }
+    // The lines of `c` stand together, in order, somewhere in its working.
+    void check_working_part(const WorkingCase& c) {
+        SCOPED_TRACE(c.name);
+        ws.reset();
+        set(c.typed);
+        const auto lines = explain(c.enter_in);
+        EXPECT_NE(std::search(lines.begin(), lines.end(), c.lines.begin(), c.lines.end()),
+                  lines.end())
+            << ::testing::PrintToString(lines);
     }
 
     eval::NumberFormat fmt{".", ","};

@@ -62,6 +62,46 @@ TEST_F(PercentageTest, FailedQuestionKeepsItsAnswerAndOthersStillRun) {
     for (const Case& c : cases) check(c);
 }
 
+TEST_F(PercentageTest, WorkingAnswersEachQuestionOrSaysWhatItNeeds) {
+    const WorkingCase cases[] = {
+        {"question 1 from a locked field",
+         {{"ap7a", "15"}, {"ap7b", "80"}},
+         "ap7i",
+         {"question 1 answer = question 1 percent × 0.01 × question 1 number",
+          "    = 15 × 0.01 × 80", "    = 12",
+          "Still empty:", "    question 2 answer: enter question 2 value and question 2 percent",
+          "    question 3 answer percent: enter question 3 value and question 3 number"}},
+        {"each question fails for its own reason",
+         {{"ap7a", "1E30"},
+          {"ap7b", "1E30"},
+          {"ap7d", "5"},
+          {"ap7e", "0"},
+          {"ap7g", "5x"},
+          {"ap7h", "4"}},
+         "ap7d",
+         {"Nothing was written: every formula that had its values failed (see below).",
+          "question 1 answer = question 1 percent × 0.01 × question 1 number",
+          "    = 1E+30 × 0.01 × 1E+30",
+          "    not written: the result 1E+58 is too large to show in a field (the limit is about "
+          "±3.4E+38)",
+          "question 2 answer = question 2 value ÷ question 2 percent × 100", "    = 5 ÷ 0 × 100",
+          "    not written: division by zero: question 2 percent is 0",
+          "question 3 answer percent = question 3 value ÷ question 3 number × 100",
+          "    = \"5x\" ÷ 4 × 100",
+          "    not written: question 3 value holds \"5x\", which is not a number", "Still empty:",
+          "    question 1 answer, question 2 answer, question 3 answer percent: its formula "
+          "failed (see above)"}},
+        {"no question filled",
+         {},
+         "ap7a",
+         {"Nothing was written: no formula had all the values it needs.",
+          "Still empty:", "    question 1 answer: enter question 1 percent and question 1 number",
+          "    question 2 answer: enter question 2 value and question 2 percent",
+          "    question 3 answer percent: enter question 3 value and question 3 number"}},
+    };
+    for (const WorkingCase& c : cases) check_working(c);
+}
+
 TEST_F(PercentageTest, OtherKeysComputeNothing) {
     set({{"ap7a", "15"}, {"ap7b", "80"}, {"ap7c", "9"}});
     for (int key : {10, 32, int{'0'}, 27}) press("ap7a", key);

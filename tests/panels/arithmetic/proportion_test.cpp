@@ -104,6 +104,42 @@ TEST_F(ProportionTest, EachCaseRunsOnlyFromItsOwnFields) {
     check({"case 3", all, "ap9f", {{"ap9j", ""}, {"ap9n", ""}, {"ap9d", "8"}}});
 }
 
+TEST_F(ProportionTest, WorkingShowsEachStepOfTheCaseOrWhatItNeeds) {
+    const WorkingCase cases[] = {
+        // The second step reads the rounded text the first one wrote.
+        {"case 1 rewrites j from the new i",
+         {{"ap9g", "3"}, {"ap9h", "7"}, {"ap9j", "10"}},
+         "ap9g",
+         {"case 1 workers i = case 1 workers g × case 1 works j ÷ case 1 works h",
+          "    = 3 × 10 ÷ 7", "    = 4.285714",
+          "case 1 works j = case 1 workers i × case 1 works h ÷ case 1 workers g",
+          "    = 4.285714 × 7 ÷ 3", "    = 9.999999"}},
+        {"case 3 divides by a zero a",
+         {{"ap9a", "0"}, {"ap9b", "20"}, {"ap9c", "5"}, {"ap9d", "4"}, {"ap9f", "3"}},
+         "ap9f",
+         {"Nothing was written: every formula that had its values failed (see below).",
+          "case 3 works e = case 3 time f × case 3 works b × case 3 workers d ÷ case 3 workers a "
+          "÷ case 3 time c",
+          "    = 3 × 20 × 4 ÷ 0 ÷ 5", "    not written: division by zero: case 3 workers a is 0",
+          "Still empty:", "    case 3 works e: its formula failed (see above)"}},
+        {"case 3 needs two of d, e and f",
+         {{"ap9a", "10"}, {"ap9b", "20"}, {"ap9c", "5"}},
+         "ap9a",
+         {"Nothing was written: no formula had all the values it needs.",
+          "Still empty:", "    case 3 workers d: enter case 3 works e and case 3 time f",
+          "    case 3 works e: enter case 3 workers d and case 3 time f",
+          "    case 3 time f: enter case 3 workers d and case 3 works e"}},
+        // Another case's filled fields take no part.
+        {"case 2 names only its own fields",
+         {{"ap9k", "4"}, {"ap9g", "1"}},
+         "ap9k",
+         {"Nothing was written: no formula had all the values it needs.",
+          "Still empty:", "    case 2 workers m: enter case 2 time l and case 2 time n",
+          "    case 2 time n: enter case 2 time l and case 2 workers m"}},
+    };
+    for (const WorkingCase& c : cases) check_working(c);
+}
+
 TEST_F(ProportionTest, OtherKeysComputeNothing) {
     set({{"ap9g", "4"}, {"ap9h", "12"}, {"ap9i", "6"}});
     for (int key : {10, 32, int{'8'}, 27}) press("ap9i", key);

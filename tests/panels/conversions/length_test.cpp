@@ -254,6 +254,55 @@ TEST(FactorConverter, WritesTheTargetsInTheListedOrderAndNeverTheSource) {
     }
 }
 
+using FactorConverterWorking = PanelTest;
+
+TEST_F(FactorConverterWorking, EachTargetShowsItsRatioAndNeedsOnlyTheSource) {
+    // Every target shares the source's guard, so the fields still empty share
+    // one line.
+    check_working({"empty source",
+                   {},
+                   "con1Ce",
+                   {"Nothing was written: no formula had all the values it needs.", "Still empty:",
+                    "    Inch, Foot, Yard, Meter, Fathom, Rod (Pole), Chain, Cable, Furlong, "
+                    "Kilometer, Mile, Knot, League: enter Centimeter"}});
+
+    const WorkingCase parts[] = {
+        {"factor rule",
+         {{"con4Ga", "1"}},
+         "con4Ga",
+         {"Cubic Inch = Gallon × 61016.53713339 ÷ 219.9687644355",
+          "    = 1 × 61016.53713339 ÷ 219.9687644355", "    = 277.3873"}},
+        {"base unit does not divide",
+         {{"con4Cm", "1"}},
+         "con4Cm",
+         {"Cubic Inch = Cubic Meter × 61016.53713339", "    = 1 × 61016.53713339",
+          "    = 61016.54"}},
+        {"listed pair",
+         {{"con4Ga", "1"}},
+         "con4Ga",
+         {"Pint = Gallon × 8", "    = 1 × 8", "    = 8"}},
+        {"listed single factor",
+         {{"con1Ce", "2"}},
+         "con1Ce",
+         {"Meter = Centimeter × 0.01", "    = 2 × 0.01", "    = 0.02"}},
+        // The group separator is skipped by the parse, and the working says so
+        // once, before the first statement that reads it.
+        {"group separator",
+         {{"con3Ac", "1,5"}},
+         "con3Ac",
+         {"Acre: \"1,5\" is read as 15", "Sq. Inch = Acre × 4014489600 ÷ 640",
+          "    = 15 × 4014489600 ÷ 640", "    = 9.40896E+07"}},
+        {"not a number",
+         {{"con2K", "abc"}},
+         "con2K",
+         {"Nothing was written: every formula that had its values failed (see below).",
+          "Gram = Kilogram × 1016057.335 ÷ 1016.057335",
+          "    = \"abc\" × 1016057.335 ÷ 1016.057335",
+          "    not written: Kilogram holds \"abc\", which is not a number"}},
+    };
+    for (const WorkingCase& c : parts) check_working_part(c);
+}
+
 INSTANTIATE_TEST_SUITE_P(AllConverters, FactorTables, ::testing::ValuesIn(kTables),
                          [](const auto& row) { return std::string(row.param.name); });
 

@@ -103,5 +103,47 @@ TEST_F(TemperatureTime, ResultBeyondSinglePrecisionSkipsOnlyThatField) {
     EXPECT_EQ(text("con6y"), "2.737851E+33");
 }
 
+TEST_F(TemperatureTime, WorkingShowsEachStatementWithItsNumbers) {
+    const WorkingCase cases[] = {
+        // 160 / 9 stays a fraction in the formula.
+        {"Celsius 100",
+         {{"con5C", "100"}},
+         "con5C",
+         {"Fahrenheit = (Celsius + 160 ÷ 9) × 1.8", "    = (100 + 160 ÷ 9) × 1.8", "    = 212",
+          "Kelvin = Celsius + 273", "    = 100 + 273", "    = 373"}},
+        // Kelvin is computed from the Celsius text even though Celsius failed.
+        {"Fahrenheit not a number",
+         {{"con5C", "10"}, {"con5F", "abc"}},
+         "con5F",
+         {"Celsius = (Fahrenheit − 32) × 5 ÷ 9", "    = (\"abc\" − 32) × 5 ÷ 9",
+          "    not written: Fahrenheit holds \"abc\", which is not a number",
+          "Kelvin = Celsius + 273", "    = 10 + 273", "    = 283"}},
+        {"Fahrenheit beyond single precision, Celsius empty",
+         {{"con5F", "1E+39"}},
+         "con5F",
+         {"Nothing was written: every formula that had its values failed (see below).",
+          "Celsius = (Fahrenheit − 32) × 5 ÷ 9", "    = (1E+39 − 32) × 5 ÷ 9",
+          "    not written: the result 5.55555555555556E+38 is too large to show in a field (the "
+          "limit is about ±3.4E+38)",
+          "Kelvin = Celsius + 273", "    = \"\" + 273", "    not written: Celsius is empty",
+          "Still empty:", "    Celsius, Kelvin: its formula failed (see above)",
+          "Numbers in the working are shown to 15 significant digits."}},
+        // Only the empty fields of the source's own group need the source.
+        {"empty Day",
+         {{"con6s", "86400"}, {"con5C", "5"}},
+         "con6d",
+         {"Nothing was written: no formula had all the values it needs.",
+          "Still empty:", "    Minute, Hour, Year: enter Day"}},
+    };
+    for (const WorkingCase& c : cases) check_working(c);
+
+    check_working_part({"Day overflows double precision",
+                        {{"con6d", "1E+308"}},
+                        "con6d",
+                        {"Second = Day × 60 × 60 × 24", "    = 1E+308 × 60 × 60 × 24",
+                         "    not written: a result too large to compute (beyond about "
+                         "1.79E+308)"}});
+}
+
 }  // namespace
 }  // namespace zentory::testing
