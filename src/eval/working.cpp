@@ -39,6 +39,21 @@ std::string joined(const std::vector<std::string>& names) {
     return out;
 }
 
+// The needs that include no other one: "enter A, or A and B" is "enter A".
+std::vector<std::vector<int>> least_needs(const std::vector<std::vector<int>>& sets) {
+    const auto includes = [](const std::vector<int>& set, const std::vector<int>& part) {
+        return part.size() < set.size() && std::all_of(part.begin(), part.end(), [&](int n) {
+                   return std::find(set.begin(), set.end(), n) != set.end();
+               });
+    };
+    std::vector<std::vector<int>> least;
+    for (const auto& set : sets)
+        if (std::none_of(sets.begin(), sets.end(),
+                         [&](const std::vector<int>& other) { return includes(set, other); }))
+            least.push_back(set);
+    return least;
+}
+
 }  // namespace
 
 const Term* Recorder::make(std::string formula, std::string numbers, Term::Prec prec,
@@ -62,6 +77,8 @@ std::string Recorder::show(double v) {
 
 const Term* Recorder::number(double v) {
     std::string text = show(v);
+    // The constant every degree conversion uses reads as π in a formula.
+    if (v == kPi) return leaf("π", std::move(text), Term::Atom);
     std::string copy = text;
     return leaf(std::move(text), std::move(copy), v < 0 ? Term::Negation : Term::Atom);
 }
@@ -206,6 +223,7 @@ EnterWorking Recorder::finish(int field, const FieldAccess& after) const {
             if (std::find(sets.begin(), sets.end(), missing) == sets.end())
                 sets.push_back(std::move(missing));
         }
+        sets = least_needs(sets);
         std::string need;
         if (ready) {
             need = "press Enter again: the values it needs are there now";
