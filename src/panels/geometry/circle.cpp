@@ -12,7 +12,7 @@ using eval::Run;
 using eval::Value;
 
 // Field indices, in Tab order (the order of kFields).
-enum Id : int {
+enum Fld : int {
     ap4r,
     ap4d,
     ap4c,
@@ -64,49 +64,54 @@ constexpr Field kFields[] = {
     {.name = "ap4v", .box = {1800, 4440, 1575, 360}, .label = ap4v},
 };
 
-// The volume of the sphere whose radius the radius field holds now.
-void sphere_volume_step(Run& r) {
-    r.put7(ap4v, Value(4.0) / 3.0 * kPi * eval::pow(r.num(ap4r), 3.0));
-}
-
 // One block per field. The blocks are not exclusive: each runs when its field
 // holds text at the moment it is reached, so a value passes through every later
 // block, and the volume block, once the volume is written, decides the rest.
-void circle_chain(Run& r, int /*field*/) {
-    if (r.filled(ap4r)) {
-        r.put7(ap4c, 2.0 * kPi * r.num(ap4r));
-        r.put7(ap4a, kPi * eval::pow(r.num(ap4r), 2.0));
-        r.put7(ap4d, 2.0 * r.num(ap4r));
-        sphere_volume_step(r);
+void compute(Run& r, int /*field*/) {
+    const auto q = [&r](Fld f) { return r.num(f); };
+    // Named so that the working shows 2 × π and 4 ÷ 3 where the factors are
+    // products and quotients of constants; the arithmetic is the same.
+    const Value pi = r.constant("π", kPi);
+    // The circle of the radius the radius field holds now.
+    const auto from_radius = [&] {
+        r.put7(ap4c, 2.0 * pi * q(ap4r));
+        r.put7(ap4a, pi * pow(q(ap4r), 2.0));
+        r.put7(ap4d, 2.0 * q(ap4r));
+    };
+    const auto sphere_volume = [&] {
+        r.put7(ap4v, r.constant("4", 4.0) / 3.0 * pi * pow(q(ap4r), 3.0));
+    };
+
+    if (r.guard({ap4r}, {ap4c, ap4a, ap4d, ap4v})) {
+        from_radius();
+        sphere_volume();
     }
 
-    if (r.filled(ap4d)) {
-        r.put7(ap4c, kPi * r.num(ap4d));
-        r.put7(ap4a, kPi * eval::pow(r.num(ap4d) / 2.0, 2.0));
-        r.put7(ap4r, r.num(ap4d) / 2.0);
-        sphere_volume_step(r);
+    if (r.guard({ap4d}, {ap4c, ap4a, ap4r, ap4v})) {
+        r.put7(ap4c, pi * q(ap4d));
+        r.put7(ap4a, pi * pow(q(ap4d) / 2.0, 2.0));
+        r.put7(ap4r, q(ap4d) / 2.0);
+        sphere_volume();
     }
 
-    if (r.filled(ap4c)) {
-        r.put7(ap4d, r.num(ap4c) / kPi);
-        r.put7(ap4a, eval::pow(r.num(ap4c), 2.0) / 4.0 / kPi);
-        r.put7(ap4r, r.num(ap4c) / kPi / 2.0);
-        sphere_volume_step(r);
+    if (r.guard({ap4c}, {ap4d, ap4a, ap4r, ap4v})) {
+        r.put7(ap4d, q(ap4c) / pi);
+        r.put7(ap4a, pow(q(ap4c), 2.0) / 4.0 / pi);
+        r.put7(ap4r, q(ap4c) / pi / 2.0);
+        sphere_volume();
     }
 
-    if (r.filled(ap4a)) {
-        r.put7(ap4d, 2.0 * eval::pow(r.num(ap4a) / kPi, 0.5));
-        r.put7(ap4c, 2.0 * eval::pow(kPi * r.num(ap4a), 0.5));
-        r.put7(ap4r, eval::pow(r.num(ap4a) / kPi, 0.5));
-        sphere_volume_step(r);
+    if (r.guard({ap4a}, {ap4d, ap4c, ap4r, ap4v})) {
+        r.put7(ap4d, 2.0 * pow(q(ap4a) / pi, 0.5));
+        r.put7(ap4c, 2.0 * pow(pi * q(ap4a), 0.5));
+        r.put7(ap4r, pow(q(ap4a) / pi, 0.5));
+        sphere_volume();
     }
 
-    if (r.filled(ap4v)) {
+    if (r.guard({ap4v}, {ap4r, ap4c, ap4a, ap4d})) {
         // A cube root by the power 1/3, so a negative volume fails here.
-        r.put7(ap4r, eval::pow(Value(3.0) / 4.0 / kPi * r.num(ap4v), Value(1.0) / 3.0));
-        r.put7(ap4c, 2.0 * kPi * r.num(ap4r));
-        r.put7(ap4a, kPi * eval::pow(r.num(ap4r), 2.0));
-        r.put7(ap4d, 2.0 * r.num(ap4r));
+        r.put7(ap4r, pow(r.constant("3", 3.0) / 4.0 / pi * q(ap4v), r.constant("1", 1.0) / 3.0));
+        from_radius();
     }
 }
 
@@ -125,7 +130,7 @@ const Panel circle_panel = {
     .labels = kLabels,
     .lines = kLines,
     .shapes = kShapes,
-    .enter = circle_chain,
+    .enter = compute,
 };
 
 }  // namespace zentory::panels

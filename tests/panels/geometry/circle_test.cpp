@@ -12,6 +12,7 @@ using zentory::panels::Rect;
 
 using zentory::testing::Case;
 using zentory::testing::Texts;
+using zentory::testing::WorkingCase;
 using CircleTest = zentory::testing::PanelTest;
 
 // The five texts in the order radius, diameter, circumference, area, volume.
@@ -96,6 +97,75 @@ TEST_F(CircleTest, OnlyEnterComputes) {
     expect(circle({"2", "", "", "", ""}));
     enter("ap4v");
     expect(circle({"2", "4", "12.56637", "12.56637", "33.51032"}));
+}
+
+TEST_F(CircleTest, WorkingShowsEachStep) {
+    const WorkingCase cases[] = {
+        {"volume 1,5 read as 15: the volume block",
+         {{"ap4v", "1,5"}},
+         "ap4v",
+         {
+             "Volume(Sphere): \"1,5\" is read as 15",
+             "Radius = (3 ÷ 4 ÷ π × Volume(Sphere)) ^ (1 ÷ 3)",
+             "    = (3 ÷ 4 ÷ 3.14159265358979 × 15) ^ (1 ÷ 3)",
+             "    = 1.529916",
+             "Circumference = 2 × π × Radius",
+             "    = 2 × 3.14159265358979 × 1.529916",
+             "    = 9.612745",
+             "Area = π × Radius ^ 2",
+             "    = 3.14159265358979 × 1.529916 ^ 2",
+             "    = 7.353347",
+             "Diameter = 2 × Radius",
+             "    = 2 × 1.529916",
+             "    = 3.059832",
+         }},
+        {"negative volume: no cube root, so nothing is written",
+         {{"ap4v", "-1"}},
+         "ap4v",
+         {
+             "Nothing was written: every formula that had its values failed (see below).",
+             "Radius = (3 ÷ 4 ÷ π × Volume(Sphere)) ^ (1 ÷ 3)",
+             "    = (3 ÷ 4 ÷ 3.14159265358979 × (-1)) ^ (1 ÷ 3)",
+             "    not written: power 0.333333333333333 of a negative number: (3 ÷ 4 ÷ π × "
+             "Volume(Sphere)) is -0.238732414637843",
+             "Circumference = 2 × π × Radius",
+             "    = 2 × 3.14159265358979 × \"\"",
+             "    not written: Radius is empty",
+             "Area = π × Radius ^ 2",
+             "    = 3.14159265358979 × \"\" ^ 2",
+             "    not written: Radius is empty",
+             "Diameter = 2 × Radius",
+             "    = 2 × \"\"",
+             "    not written: Radius is empty",
+             "Still empty:",
+             "    Radius: enter Diameter, or Circumference, or Area",
+             "    Diameter: enter Radius, or Circumference, or Area",
+             "    Circumference: enter Radius, or Diameter, or Area",
+             "    Area: enter Radius, or Diameter, or Circumference",
+             "Numbers in the working are shown to 15 significant digits.",
+         }},
+    };
+    for (const auto& c : cases) check_working(c);
+
+    // The radius block, the first of the five that run: 2 × π and 4 ÷ 3 are
+    // shown as the factors they are.
+    check_working_part({"radius 2: the radius block",
+                        {{"ap4r", "2"}},
+                        "ap4r",
+                        {
+                            "Circumference = 2 × π × Radius",
+                            "    = 2 × 3.14159265358979 × 2",
+                            "    = 12.56637",
+                            "Area = π × Radius ^ 2",
+                            "    = 3.14159265358979 × 2 ^ 2",
+                            "    = 12.56637",
+                            "Diameter = 2 × Radius",
+                            "    = 2 × 2",
+                            "    = 4",
+                            "Volume(Sphere) = 4 ÷ 3 × π × Radius ^ 3",
+                            "    = 4 ÷ 3 × 3.14159265358979 × 2 ^ 3",
+                            "    = 33.51032",
+                        }});
 }
 
 TEST_F(CircleTest, FieldsAreNamedForScreenReaders) {
