@@ -2,6 +2,7 @@
 // Panel Picture7, analytic geometry: a point's cartesian coordinates x, y and its
 // polar coordinates r, theta. Any two give the other two; Enter in any field runs
 // the polar chain.
+#include "panels/geometry/degrees.h"
 #include "panels/geometry/geometry.h"
 
 namespace zentory::panels {
@@ -11,7 +12,7 @@ using eval::Run;
 using eval::Value;
 
 // Field indices, in Tab order (the order of kFields).
-enum Id : int {
+enum Fld : int {
     ap5x,
     ap5y,
     ap5te,
@@ -78,48 +79,41 @@ constexpr Field kFields[] = {
     {.name = "ap5r", .box = {1200, 4440, 1575, 360}, .label = ap5r},
 };
 
-// Sine, cosine and tangent of an angle in degrees.
-Value sin_deg(Value degrees) { return eval::sin(eval::radians(degrees)); }
-Value cos_deg(Value degrees) { return eval::cos(eval::radians(degrees)); }
-Value tan_deg(Value degrees) { return eval::tan(eval::radians(degrees)); }
-
 // One block per pair of fields. The blocks are not exclusive: each runs when its
 // pair holds text at the moment it is reached, on what the blocks before it
-// wrote. Every block converts back to degrees with its own factor.
-void polar_chain(Run& r, int /*field*/) {
-    if (r.filled(ap5x) && r.filled(ap5y)) {
-        r.put7(ap5r, eval::pow(eval::pow(r.num(ap5x), 2.0) + eval::pow(r.num(ap5y), 2.0), 0.5));
-        r.put7(ap5te, eval::atan(r.num(ap5y) / r.num(ap5x)) * 45.0 / 0.785398163397448);
+// wrote.
+void compute(Run& r, int /*field*/) {
+    const auto q = [&r](Fld f) { return r.num(f); };
+
+    if (r.guard({ap5x, ap5y}, {ap5r, ap5te})) {
+        r.put7(ap5r, pow(pow(q(ap5x), 2.0) + pow(q(ap5y), 2.0), 0.5));
+        // This block turns radians into degrees by a factor of its own.
+        r.put7(ap5te, atan(q(ap5y) / q(ap5x)) * 45.0 / 0.785398163397448);
     }
 
-    if (r.filled(ap5r) && r.filled(ap5y)) {
-        r.put7(ap5x, eval::pow(eval::pow(r.num(ap5r), 2.0) - eval::pow(r.num(ap5y), 2.0), 0.5));
-        // The arcsine of y / r, through the arctangent.
-        const Value s = r.num(ap5y) / r.num(ap5r);
-        r.put7(ap5te, eval::atan(s / eval::sqrt(-s * s + 1.0)) * 60.0 / 1.0471975511966);
+    if (r.guard({ap5r, ap5y}, {ap5x, ap5te})) {
+        r.put7(ap5x, pow(pow(q(ap5r), 2.0) - pow(q(ap5y), 2.0), 0.5));
+        r.put7(ap5te, asin_deg(r.note(angle_name(r, "sin", ap5te), q(ap5y) / q(ap5r))));
     }
 
-    if (r.filled(ap5r) && r.filled(ap5x)) {
-        r.put7(ap5y, eval::pow(eval::pow(r.num(ap5r), 2.0) - eval::pow(r.num(ap5x), 2.0), 0.5));
-        // The arccosine of x / r, through the arctangent.
-        const Value c = r.num(ap5x) / r.num(ap5r);
-        r.put7(ap5te, (eval::atan(-c / eval::sqrt(-c * c + 1.0)) + 2.0 * eval::atan(1.0)) * 60.0 /
-                          1.0471975511966);
+    if (r.guard({ap5r, ap5x}, {ap5y, ap5te})) {
+        r.put7(ap5y, pow(pow(q(ap5r), 2.0) - pow(q(ap5x), 2.0), 0.5));
+        r.put7(ap5te, acos_deg(r, r.note(angle_name(r, "cos", ap5te), q(ap5x) / q(ap5r))));
     }
 
-    if (r.filled(ap5r) && r.filled(ap5te)) {
-        r.put7(ap5x, r.num(ap5r) * cos_deg(r.num(ap5te)));
-        r.put7(ap5y, r.num(ap5r) * sin_deg(r.num(ap5te)));
+    if (r.guard({ap5r, ap5te}, {ap5x, ap5y})) {
+        r.put7(ap5x, q(ap5r) * cos_deg(q(ap5te)));
+        r.put7(ap5y, q(ap5r) * sin_deg(q(ap5te)));
     }
 
-    if (r.filled(ap5x) && r.filled(ap5te)) {
-        r.put7(ap5r, r.num(ap5x) / cos_deg(r.num(ap5te)));
-        r.put7(ap5y, r.num(ap5x) * tan_deg(r.num(ap5te)));
+    if (r.guard({ap5x, ap5te}, {ap5r, ap5y})) {
+        r.put7(ap5r, q(ap5x) / cos_deg(q(ap5te)));
+        r.put7(ap5y, q(ap5x) * tan_deg(q(ap5te)));
     }
 
-    if (r.filled(ap5y) && r.filled(ap5te)) {
-        r.put7(ap5r, r.num(ap5y) / sin_deg(r.num(ap5te)));
-        r.put7(ap5x, r.num(ap5y) / tan_deg(r.num(ap5te)));
+    if (r.guard({ap5y, ap5te}, {ap5r, ap5x})) {
+        r.put7(ap5r, q(ap5y) / sin_deg(q(ap5te)));
+        r.put7(ap5x, q(ap5y) / tan_deg(q(ap5te)));
     }
 }
 
@@ -137,7 +131,7 @@ const Panel analytic_panel = {
     .fields = kFields,
     .labels = kLabels,
     .lines = kLines,
-    .enter = polar_chain,
+    .enter = compute,
 };
 
 }  // namespace zentory::panels

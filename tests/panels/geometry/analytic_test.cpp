@@ -10,6 +10,7 @@ using zentory::panels::analytic_panel;
 
 using zentory::testing::Case;
 using zentory::testing::Texts;
+using zentory::testing::WorkingCase;
 using AnalyticTest = zentory::testing::PanelTest;
 
 // The four texts in the order x, y, theta, r.
@@ -110,6 +111,108 @@ TEST_F(AnalyticTest, OnlyEnterComputes) {
     expect(point({"3", "4", "", ""}));
     enter("ap5r");
     expect(point({"3", "4", "53.1301", "5"}));
+}
+
+TEST_F(AnalyticTest, WorkingShowsEachStep) {
+    const WorkingCase cases[] = {
+        {"r, theta: the three blocks with the angle",
+         {{"ap5r", "2"}, {"ap5te", "30"}},
+         "ap5r",
+         {
+             "x = r × cos(theta × π ÷ 180)",
+             "    = 2 × cos(30 × 3.14159265358979 ÷ 180)",
+             "    = 1.732051",
+             "y = r × sin(theta × π ÷ 180)",
+             "    = 2 × sin(30 × 3.14159265358979 ÷ 180)",
+             "    = 1",
+             "r = x ÷ cos(theta × π ÷ 180)",
+             "    = 1.732051 ÷ cos(30 × 3.14159265358979 ÷ 180)",
+             "    = 2",
+             "y = x × tan(theta × π ÷ 180)",
+             "    = 1.732051 × tan(30 × 3.14159265358979 ÷ 180)",
+             "    = 1",
+             "r = y ÷ sin(theta × π ÷ 180)",
+             "    = 1 ÷ sin(30 × 3.14159265358979 ÷ 180)",
+             "    = 2",
+             "x = y ÷ tan(theta × π ÷ 180)",
+             "    = 1 ÷ tan(30 × 3.14159265358979 ÷ 180)",
+             "    = 1.732051",
+         }},
+        // The arccosine names x / r once; y, just written, lets block 1 run
+        // on the next Enter.
+        {"r equal to x: the arccosine divides by its zero root",
+         {{"ap5r", "1"}, {"ap5x", "1"}},
+         "ap5r",
+         {
+             "y = (r ^ 2 − x ^ 2) ^ 0.5",
+             "    = (1 ^ 2 − 1 ^ 2) ^ 0.5",
+             "    = 0",
+             "cos(theta) = x ÷ r",
+             "    = 1 ÷ 1",
+             "    = 1",
+             "theta = (atan(−cos(theta) ÷ √(−cos(theta) × cos(theta) + 1)) + 2 × atan(1)) × 60 ÷ "
+             "1.0471975511966",
+             "    = (atan(−1 ÷ √(−1 × 1 + 1)) + 2 × atan(1)) × 60 ÷ 1.0471975511966",
+             "    not written: division by zero: √(−cos(theta) × cos(theta) + 1) is 0",
+             "Still empty:",
+             "    theta: press Enter again: the values it needs are there now",
+         }},
+        {"y, theta = 0: nothing written, both divisions by zero",
+         {{"ap5y", "1"}, {"ap5te", "0"}},
+         "ap5y",
+         {
+             "Nothing was written: every formula that had its values failed (see below).",
+             "r = y ÷ sin(theta × π ÷ 180)",
+             "    = 1 ÷ sin(0 × 3.14159265358979 ÷ 180)",
+             "    not written: division by zero: sin(theta × π ÷ 180) is 0",
+             "x = y ÷ tan(theta × π ÷ 180)",
+             "    = 1 ÷ tan(0 × 3.14159265358979 ÷ 180)",
+             "    not written: division by zero: tan(theta × π ÷ 180) is 0",
+             "Still empty:",
+             "    x: enter r",
+             "    r: enter x",
+         }},
+        {"r beyond the single-precision range is never written",
+         {{"ap5x", "3E+38"}, {"ap5y", "3E+38"}},
+         "ap5x",
+         {
+             "r = (x ^ 2 + y ^ 2) ^ 0.5",
+             "    = (3E+38 ^ 2 + 3E+38 ^ 2) ^ 0.5",
+             "    not written: the result 4.24264068711929E+38 is too large to show in a field "
+             "(the limit is about ±3.4E+38)",
+             "theta = atan(y ÷ x) × 45 ÷ 0.785398163397448",
+             "    = atan(3E+38 ÷ 3E+38) × 45 ÷ 0.785398163397448",
+             "    = 45",
+             "r = x ÷ cos(theta × π ÷ 180)",
+             "    = 3E+38 ÷ cos(45 × 3.14159265358979 ÷ 180)",
+             "    not written: the result 4.24264068711928E+38 is too large to show in a field "
+             "(the limit is about ±3.4E+38)",
+             "y = x × tan(theta × π ÷ 180)",
+             "    = 3E+38 × tan(45 × 3.14159265358979 ÷ 180)",
+             "    = 3E+38",
+             "r = y ÷ sin(theta × π ÷ 180)",
+             "    = 3E+38 ÷ sin(45 × 3.14159265358979 ÷ 180)",
+             "    not written: the result 4.24264068711929E+38 is too large to show in a field "
+             "(the limit is about ±3.4E+38)",
+             "x = y ÷ tan(theta × π ÷ 180)",
+             "    = 3E+38 ÷ tan(45 × 3.14159265358979 ÷ 180)",
+             "    = 3E+38",
+             "Still empty:",
+             "    r: its formula failed (see above)",
+             "Numbers in the working are shown to 15 significant digits.",
+         }},
+        {"one value: nothing to compute",
+         {{"ap5x", "1"}},
+         "ap5x",
+         {
+             "Nothing was written: no formula had all the values it needs.",
+             "Still empty:",
+             "    y: enter r, or theta",
+             "    theta: enter y, or r",
+             "    r: enter y, or theta",
+         }},
+    };
+    for (const auto& c : cases) check_working(c);
 }
 
 TEST_F(AnalyticTest, FieldsAreNamedForScreenReaders) {
