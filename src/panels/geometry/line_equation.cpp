@@ -2,6 +2,9 @@
 // Panel Picture15, the line equation: the coefficients of a x + b y + c = 0, two
 // points on the line, the slope, the angle of inclination, the intercepts and
 // the distance between the points. Enter in any field runs the line chain.
+#include <initializer_list>
+
+#include "panels/geometry/degrees.h"
 #include "panels/geometry/geometry.h"
 
 namespace zentory::panels {
@@ -12,7 +15,7 @@ using eval::Run;
 using eval::Value;
 
 // Field indices, in Tab order (the order of kFields).
-enum Id : int {
+enum Fld : int {
     ap10a,
     ap10b,
     ap10c,
@@ -124,64 +127,67 @@ constexpr Field kFields[] = {
     {.name = "ap10yi", .box = {4440, 4800, 1575, 360}, .label = ap10yi},
 };
 
-// theta in degrees from the slope.
-void angle_step(Run& r) { r.put7(ap10te, eval::atan(r.num(ap10m)) * 180.0 / kPi); }
-
-// Where the line meets the axes; each is its own statement, so a horizontal
-// line still gets its y-intercept.
-void intercept_steps(Run& r) {
-    r.put7(ap10xi, r.num(ap10c) / r.num(ap10a) * -1.0);
-    r.put7(ap10yi, r.num(ap10c) / r.num(ap10b) * -1.0);
-}
-
-// Derived coefficients describe the line as m x - y + c = 0: a is the slope as
-// typed or written, read in single precision, and b is -1.
-void a_from_slope(Run& r) { r.put7(ap10a, r.single(ap10m)); }
-void b_step(Run& r) { r.put7(ap10b, -1.0); }
-
-// The line through the slope and one point (x, y), then what follows from it.
-void slope_and_point(Run& r, int x, int y) {
-    a_from_slope(r);
-    b_step(r);
-    r.put7(ap10c, r.num(y) - r.num(ap10m) * r.num(x));
-    intercept_steps(r);
-    angle_step(r);
-}
-
 // Every block runs when its fields hold text, in this order, each on what the
 // blocks before it wrote; only the intercepts give way to the coefficients.
-void line_chain(Run& r, int /*field*/) {
-    if (r.filled(ap10m)) angle_step(r);
+void compute(Run& r, int /*field*/) {
+    const auto q = [&r](Fld f) { return r.num(f); };
 
-    if (r.filled(ap10te)) r.put7(ap10m, eval::tan(eval::radians(r.num(ap10te))));
+    // theta in degrees from the slope.
+    const auto angle_formula = [&] { return atan(q(ap10m)) * 180.0 / kPi; };
+    const auto angle_step = [&] { r.put7(ap10te, angle_formula()); };
+    // Where the line meets the axes; each is its own statement, so a
+    // horizontal line still gets its y-intercept.
+    const auto intercept_steps = [&] {
+        r.put7(ap10xi, q(ap10c) / q(ap10a) * -1.0);
+        r.put7(ap10yi, q(ap10c) / q(ap10b) * -1.0);
+    };
+    // Derived coefficients describe the line as m x - y + c = 0: a is the slope
+    // as typed or written, read in single precision, and b is -1.
+    const auto a_from_slope = [&] { r.put7(ap10a, r.single(ap10m)); };
+    const auto b_is_minus_one = [&] { r.put7(ap10b, -1.0); };
+    const auto slope_from_coefficients = [&] { r.put7(ap10m, q(ap10a) / q(ap10b) * -1.0); };
+    // The line through the slope and the point (x, y), then what follows.
+    const auto slope_and_point = [&](Fld x, Fld y) {
+        a_from_slope();
+        b_is_minus_one();
+        r.put7(ap10c, q(y) - q(ap10m) * q(x));
+        intercept_steps();
+        angle_step();
+    };
+    // What the slope and a point give.
+    const std::initializer_list<int> from_slope_and_point = {ap10a,  ap10b,  ap10c,
+                                                             ap10xi, ap10yi, ap10te};
 
-    if (r.filled(ap10x1) && r.filled(ap10x2) && r.filled(ap10y1) && r.filled(ap10y2)) {
-        r.put7(ap10m, (r.num(ap10y2) - r.num(ap10y1)) / (r.num(ap10x2) - r.num(ap10x1)));
-        a_from_slope(r);
-        b_step(r);
-        r.put7(ap10c, r.num(ap10y1) - r.num(ap10m) * r.num(ap10x1));
-        r.put7(ap10d, eval::pow(eval::pow(r.num(ap10x1) - r.num(ap10x2), 2.0) +
-                                    eval::pow(r.num(ap10y1) - r.num(ap10y2), 2.0),
-                                0.5));
-        intercept_steps(r);
-        angle_step(r);
+    r.step7(ap10te, {ap10m}, angle_formula);
+
+    r.step7(ap10m, {ap10te}, [&] { return tan_deg(q(ap10te)); });
+
+    if (r.guard({ap10x1, ap10x2, ap10y1, ap10y2},
+                {ap10m, ap10a, ap10b, ap10c, ap10d, ap10xi, ap10yi, ap10te})) {
+        r.put7(ap10m, (q(ap10y2) - q(ap10y1)) / (q(ap10x2) - q(ap10x1)));
+        a_from_slope();
+        b_is_minus_one();
+        r.put7(ap10c, q(ap10y1) - q(ap10m) * q(ap10x1));
+        r.put7(ap10d, pow(pow(q(ap10x1) - q(ap10x2), 2.0) + pow(q(ap10y1) - q(ap10y2), 2.0), 0.5));
+        intercept_steps();
+        angle_step();
     }
 
-    if (r.filled(ap10a) && r.filled(ap10b) && r.filled(ap10c)) {
-        r.put7(ap10m, r.num(ap10a) / r.num(ap10b) * -1.0);
-        intercept_steps(r);
-        angle_step(r);
-    } else if (r.filled(ap10xi) && r.filled(ap10yi)) {
-        r.put7(ap10a, r.num(ap10yi) / r.num(ap10xi) * -1.0);
-        b_step(r);
+    if (r.guard({ap10a, ap10b, ap10c}, {ap10m, ap10xi, ap10yi, ap10te})) {
+        slope_from_coefficients();
+        intercept_steps();
+        angle_step();
+    } else if (r.guard({ap10xi, ap10yi}, {ap10a, ap10b, ap10c, ap10m, ap10te})) {
+        r.put7(ap10a, q(ap10yi) / q(ap10xi) * -1.0);
+        b_is_minus_one();
         r.put7(ap10c, r.single(ap10yi));
-        r.put7(ap10m, r.num(ap10a) / r.num(ap10b) * -1.0);
-        angle_step(r);
+        slope_from_coefficients();
+        angle_step();
     }
 
-    if (r.filled(ap10m) && r.filled(ap10x1) && r.filled(ap10y1)) slope_and_point(r, ap10x1, ap10y1);
+    if (r.guard({ap10m, ap10x1, ap10y1}, from_slope_and_point)) slope_and_point(ap10x1, ap10y1);
 
-    if (r.filled(ap10m) && r.filled(ap10x2) && r.filled(ap10y2)) slope_and_point(r, ap10x2, ap10y2);
+    if (r.guard({ap10m, ap10x2, ap10y2}, from_slope_and_point)) slope_and_point(ap10x2, ap10y2);
 }
 
 }  // namespace
@@ -198,7 +204,7 @@ const Panel line_equation_panel = {
     .fields = kFields,
     .labels = kLabels,
     .lines = kLines,
-    .enter = line_chain,
+    .enter = compute,
 };
 
 }  // namespace zentory::panels

@@ -7,6 +7,7 @@ namespace {
 using zentory::panels::line_equation_panel;
 
 using zentory::testing::Case;
+using zentory::testing::WorkingCase;
 using LineEquationTest = zentory::testing::PanelTest;
 
 TEST_F(LineEquationTest, TwoPointsGiveTheWholeLine) {
@@ -222,6 +223,95 @@ TEST_F(LineEquationTest, OtherKeysComputeNothing) {
     for (const int key : {97, 49, 32, 8, 10, 27}) press("ap10y2", key);
     expect_panel(line_equation_panel,
                  {{"ap10x1", "0"}, {"ap10y1", "1"}, {"ap10x2", "2"}, {"ap10y2", "5"}});
+}
+
+TEST_F(LineEquationTest, WorkingShowsEachStep) {
+    const WorkingCase cases[] = {
+        {"intercepts: the coefficients as m x - y + c = 0",
+         {{"ap10xi", "4"}, {"ap10yi", "2"}},
+         "ap10xi",
+         {
+             "a = y-intercept ÷ x-intercept × -1",
+             "    = 2 ÷ 4 × (-1)",
+             "    = -0.5",
+             "b = -1",
+             "c = y-intercept",
+             "    = 2",
+             "m(Slope) = a ÷ b × -1",
+             "    = -0.5 ÷ (-1) × (-1)",
+             "    = -0.5",
+             "theta = atan(m(Slope)) × 180 ÷ π",
+             "    = atan(-0.5) × 180 ÷ 3.14159265358979",
+             "    = -26.56505",
+             "Still empty:",
+             "    distance AB: enter x1, x2, y1 and y2",
+         }},
+        // The slope fails, and every later step that reads it finds it empty.
+        {"vertical line through two points",
+         {{"ap10x1", "1"}, {"ap10y1", "2"}, {"ap10x2", "1"}, {"ap10y2", "5"}},
+         "ap10x1",
+         {
+             "m(Slope) = (y2 − y1) ÷ (x2 − x1)",
+             "    = (5 − 2) ÷ (1 − 1)",
+             "    not written: division by zero: (x2 − x1) is 0",
+             "a = m(Slope)",
+             "    = \"\"",
+             "    not written: m(Slope) is empty",
+             "b = -1",
+             "c = y1 − m(Slope) × x1",
+             "    = 2 − \"\" × 1",
+             "    not written: m(Slope) is empty",
+             "distance AB = ((x1 − x2) ^ 2 + (y1 − y2) ^ 2) ^ 0.5",
+             "    = ((1 − 1) ^ 2 + (2 − 5) ^ 2) ^ 0.5",
+             "    = 3",
+             "x-intercept = c ÷ a × -1",
+             "    = \"\" ÷ \"\" × (-1)",
+             "    not written: c is empty",
+             "y-intercept = c ÷ b × -1",
+             "    = \"\" ÷ (-1) × (-1)",
+             "    not written: c is empty",
+             "theta = atan(m(Slope)) × 180 ÷ π",
+             "    = atan(\"\") × 180 ÷ 3.14159265358979",
+             "    not written: m(Slope) is empty",
+             "Still empty:",
+             "    a, c: enter x-intercept and y-intercept, or m(Slope)",
+             "    m(Slope): enter theta, or a and c, or x-intercept and y-intercept",
+             "    theta: enter m(Slope), or a and c, or x-intercept and y-intercept",
+             "    x-intercept, y-intercept: enter a and c, or m(Slope)",
+         }},
+        {"a slope that is not a number",
+         {{"ap10m", "abc"}},
+         "ap10m",
+         {
+             "Nothing was written: every formula that had its values failed (see below).",
+             "theta = atan(m(Slope)) × 180 ÷ π",
+             "    = atan(\"abc\") × 180 ÷ 3.14159265358979",
+             "    not written: m(Slope) holds \"abc\", which is not a number",
+             "Still empty:",
+             "    a, b, c: enter x-intercept and y-intercept, or x1 and y1, or x2 and y2",
+             "    distance AB: enter x1, x2, y1 and y2",
+             "    theta: enter a, b and c, or x-intercept and y-intercept, or x1 and y1, or x2 "
+             "and y2",
+             "    x-intercept, y-intercept: enter a, b and c, or x1 and y1, or x2 and y2",
+         }},
+        {"one coordinate: every block still needs values",
+         {{"ap10x1", "1"}},
+         "ap10x1",
+         {
+             "Nothing was written: no formula had all the values it needs.",
+             "Still empty:",
+             "    a, b, c: enter x2, y1 and y2, or x-intercept and y-intercept, or m(Slope) and "
+             "y1, or m(Slope), x2 and y2",
+             "    distance AB: enter x2, y1 and y2",
+             "    m(Slope): enter theta, or x2, y1 and y2, or a, b and c, or x-intercept and "
+             "y-intercept",
+             "    theta: enter m(Slope), or x2, y1 and y2, or a, b and c, or x-intercept and "
+             "y-intercept",
+             "    x-intercept, y-intercept: enter x2, y1 and y2, or a, b and c, or m(Slope) and "
+             "y1, or m(Slope), x2 and y2",
+         }},
+    };
+    for (const auto& c : cases) check_working(c);
 }
 
 TEST_F(LineEquationTest, FieldsAreNamedForScreenReaders) {
