@@ -6,8 +6,10 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <string_view>
 #include <variant>
 
+#include "panels/geometry/degrees.h"
 #include "panels/geometry/geometry.h"
 
 namespace zentory::panels {
@@ -15,7 +17,6 @@ namespace {
 
 using eval::Run;
 using eval::Value;
-using eval::Working;
 
 // Indices into kFields.
 enum Fld : int { A, B, C, X, Y, Z, Area };
@@ -103,8 +104,18 @@ constexpr Line kLines[] = {
 // --- Statements. Each reads its fields afresh, so it sees what earlier
 // statements of the same run wrote, already rounded to the 7-digit form.
 
-Value sin_deg(Value degrees) { return sin(eval::radians(degrees)); }
-Value cos_deg(Value degrees) { return cos(eval::radians(degrees)); }
+// An intermediate of the solve that cannot be computed counts as 0; the working
+// shows why, and then the 0 under the intermediate's name.
+Value or_zero(Run& r, std::string_view name, Value v) {
+    if (v.ok()) return v;
+    r.note(name, v);
+    return r.note(name, 0.0);
+}
+// A named intermediate: the working shows it once, and later formulas by name.
+Value noted_or_zero(Run& r, std::string_view name, Value v) {
+    const Value noted = r.note(name, v);
+    return noted.ok() ? noted : r.note(name, 0.0);
+}
 
 // target <- side × sin(angle) / sin(divisor_angle): law of sines.
 struct SinesSide {
@@ -128,10 +139,10 @@ struct CosinesSide {
     Fld target, first, second, angle;
 };
 void run_step(Run& r, const CosinesSide& s) {
-    const Value p = r.num(s.first);
-    const Value q = r.num(s.second);
-    const Value g = r.num(s.angle);
-    r.put7(s.target, pow(pow(p, 2.0) + pow(q, 2.0) - 2.0 * p * q * cos_deg(g), 0.5));
+    const auto q = [&r](Fld f) { return r.num(f); };
+    r.put7(s.target, pow(pow(q(s.first), 2.0) + pow(q(s.second), 2.0) -
+                             2.0 * q(s.first) * q(s.second) * cos_deg(q(s.angle)),
+                         0.5));
 }
 
 // v <- side × sin(angle) / divisor_side: the sine of the angle opposite side.
@@ -141,15 +152,14 @@ struct SineRatio {
 
 // The semi-perimeter and its differences with each side, computed in this order.
 struct SemiPerimeter {
-    Working s, s_b, s_c, s_a;
+    Value s, s_b, s_c, s_a;
 };
-SemiPerimeter semi_perimeter(const Run& r) {
-    SemiPerimeter p;
-    p.s.set(0.5 * ((r.num(A) + r.num(B)) + r.num(C)));
-    p.s_b.set(Value(p.s) - r.num(B));
-    p.s_c.set(Value(p.s) - r.num(C));
-    p.s_a.set(Value(p.s) - r.num(A));
-    return p;
+SemiPerimeter semi_perimeter(Run& r) {
+    const Value s = noted_or_zero(r, "s", 0.5 * ((r.num(A) + r.num(B)) + r.num(C)));
+    const Value s_b = or_zero(r, "(s − b)", s - r.num(B));
+    const Value s_c = or_zero(r, "(s − c)", s - r.num(C));
+    const Value s_a = or_zero(r, "(s − a)", s - r.num(A));
+    return {s, s_b, s_c, s_a};
 }
 
 // tan(angle / 2) from the semi-perimeter, for the angle opposite its side.
@@ -163,25 +173,23 @@ Value half_angle_tangent(const SemiPerimeter& p, Fld angle) {
 }
 
 // The angles from the three sides by their half-angle tangents: every tangent
-// is taken before any angle is written. A tangent that fails stays 0, so its
-// angle is written as 0.
-void half_angle_angles(Run& r, std::initializer_list<Fld> angles) {
-    const SemiPerimeter p = semi_perimeter(r);
-    Working k;
-    k.set(360.0 / Value(eval::kPi));  // doubles the half angle and turns it into degrees
-    std::array<Working, 3> t;
+// is taken before any angle is written. A tangent that fails counts as 0, so
+// its angle is written as 0.
+void half_angle_angles(Run& r, const SemiPerimeter& p, std::initializer_list<Fld> angles) {
+    // Doubles the half angle and turns it into degrees.
+    const Value k = 360.0 / r.constant("π", eval::kPi);
+    std::array<Value, 3> t{0.0, 0.0, 0.0};
     std::size_t i = 0;
-    for (Fld angle : angles) t[i++].set(half_angle_tangent(p, angle));
+    for (Fld angle : angles)
+        t[i++] = noted_or_zero(r, angle_name(r, "tan", angle, "/2"), half_angle_tangent(p, angle));
     i = 0;
-    for (Fld angle : angles) r.put7(angle, Value(k) * atan(Value(t[i++])));
+    for (Fld angle : angles) r.put7(angle, k * atan(t[i++]));
 }
 
 // Heron's formula. Sides that cannot be read leave the semi-perimeter at 0, so
 // the area is written as 0; sides that form no triangle fail the root.
-void area(Run& r) {
-    const SemiPerimeter p = semi_perimeter(r);
-    const Value s = p.s, s_a = p.s_a, s_b = p.s_b, s_c = p.s_c;
-    r.put7(Area, pow(s_c * (s_b * (s_a * s)), 0.5));
+void area(Run& r, const SemiPerimeter& p) {
+    r.put7(Area, pow(p.s_c * (p.s_b * (p.s_a * p.s)), 0.5));
 }
 
 // --- The kinds of case.
@@ -216,32 +224,36 @@ struct TwoAngles {
 };
 
 void solve_case(Run& r, const ThreeSides&) {
-    half_angle_angles(r, {X, Y, Z});
-    area(r);
+    const SemiPerimeter p = semi_perimeter(r);
+    half_angle_angles(r, p, {X, Y, Z});
+    area(r, p);
 }
 
+// The sides do not change after the third one is written, so the angles and the
+// area share one semi-perimeter.
 void solve_case(Run& r, const SidesAngleBetween& c) {
     run_step(r, c.third_side);
-    half_angle_angles(r, {c.first_angle, c.second_angle});
-    area(r);
+    const SemiPerimeter p = semi_perimeter(r);
+    half_angle_angles(r, p, {c.first_angle, c.second_angle});
+    area(r, p);
 }
 
 void solve_case(Run& r, const SidesAngleOpposite& c) {
-    // A ratio that cannot be formed stays 0 and gives the angle 0; a ratio of
-    // magnitude 1 or more fails the root or the division, and the angle keeps
-    // its text.
-    Working v;
-    v.set(r.num(c.ratio.side) * sin_deg(r.num(c.ratio.angle)) / r.num(c.ratio.divisor_side));
-    const Value sine = v;
-    r.put7(c.arcsine, atan(sine / sqrt(-sine * sine + 1.0)) * 60.0 / 1.0471975511966);
+    // A ratio that cannot be formed counts as 0 and gives the angle 0; a ratio
+    // of magnitude 1 or more fails the root or the division, and the angle
+    // keeps its text.
+    const Value sine = noted_or_zero(
+        r, angle_name(r, "sin", c.arcsine),
+        r.num(c.ratio.side) * sin_deg(r.num(c.ratio.angle)) / r.num(c.ratio.divisor_side));
+    r.put7(c.arcsine, asin_deg(sine));
     run_step(r, c.third_angle);
     run_step(r, c.third_side);
-    area(r);
+    area(r, semi_perimeter(r));
 }
 
 void solve_case(Run& r, const SideTwoAngles& c) {
     for (const auto& step : c.steps) std::visit([&r](const auto& s) { run_step(r, s); }, step);
-    area(r);
+    area(r, semi_perimeter(r));
 }
 
 void solve_case(Run& r, const TwoAngles& c) { run_step(r, c.third_angle); }
@@ -289,16 +301,34 @@ const Case kCases[] = {
     {filled(Y, Z), true, TwoAngles{sum(X, Z, Y)}},
 };
 
-bool guard_holds(const Run& r, const Case& c) {
-    for (int f = A; f <= Area; ++f)
-        if ((c.needs & filled(f)) != 0 && r.empty(f)) return false;
-    return !c.no_sides || (r.empty(A) && r.empty(B) && r.empty(C));
+// The fields of a set of bits, in field order.
+std::array<int, 4> fields_in(unsigned set) {
+    std::array<int, 4> out{};
+    std::size_t n = 0;
+    for (int f = A; f <= Area && n < out.size(); ++f)
+        if ((set & filled(f)) != 0) out[n++] = f;
+    return out;
+}
+
+// The guard of a case: its fields hold text (and, for two angles alone, the
+// sides are empty). A case solves for every field it is not given: the other
+// sides and angles and the area, or with two angles alone the third angle.
+bool guard(Run& r, const Case& c) {
+    if (c.no_sides) {
+        if (r.filled(A) || r.filled(B) || r.filled(C)) return false;
+        const auto n = fields_in(c.needs);
+        const auto t = fields_in(filled(X, Y, Z) & ~c.needs);
+        return r.guard({n[0], n[1]}, {t[0]});
+    }
+    const auto n = fields_in(c.needs);
+    const auto t = fields_in(filled(A, B, C, X, Y, Z, Area) & ~c.needs);
+    return r.guard({n[0], n[1], n[2]}, {t[0], t[1], t[2], t[3]});
 }
 
 // Every field of the panel runs the same solve, the locked area field included.
-void solve(Run& r, int /*field*/) {
+void compute(Run& r, int /*field*/) {
     for (const Case& c : kCases) {
-        if (!guard_holds(r, c)) continue;
+        if (!guard(r, c)) continue;
         std::visit([&r](const auto& kind) { solve_case(r, kind); }, c.kind);
         return;
     }
@@ -318,7 +348,7 @@ const Panel triangle_panel = {
     .fields = kFields,
     .labels = kLabels,
     .lines = kLines,
-    .enter = solve,
+    .enter = compute,
 };
 
 }  // namespace zentory::panels

@@ -182,6 +182,116 @@ TEST_F(TriangleTest, EveryCaseSolvesTheSameTriangle) {
     }
 }
 
+TEST_F(TriangleTest, WorkingShowsEachStep) {
+    const WorkingCase cases[] = {
+        {"three sides: semi-perimeter and half-angle tangents",
+         {{"ap3a", "3"}, {"ap3b", "4"}, {"ap3c", "5"}},
+         "ap3a",
+         {
+             "s = 0.5 × (a + b + c)",
+             "    = 0.5 × (3 + 4 + 5)",
+             "    = 6",
+             "tan(alpha/2) = ((s − c) × (s − b) ÷ s ÷ (s − a)) ^ 0.5",
+             "    = ((6 − 5) × (6 − 4) ÷ 6 ÷ (6 − 3)) ^ 0.5",
+             "    = 0.333333333333333",
+             "tan(beta/2) = ((s − c) × (s − a) ÷ s ÷ (s − b)) ^ 0.5",
+             "    = ((6 − 5) × (6 − 3) ÷ 6 ÷ (6 − 4)) ^ 0.5",
+             "    = 0.5",
+             "tan(gamma/2) = ((s − b) × (s − a) ÷ s ÷ (s − c)) ^ 0.5",
+             "    = ((6 − 4) × (6 − 3) ÷ 6 ÷ (6 − 5)) ^ 0.5",
+             "    = 1",
+             "alpha = 360 ÷ π × atan(tan(alpha/2))",
+             "    = 360 ÷ 3.14159265358979 × atan(0.333333333333333)",
+             "    = 36.8699",
+             "beta = 360 ÷ π × atan(tan(beta/2))",
+             "    = 360 ÷ 3.14159265358979 × atan(0.5)",
+             "    = 53.1301",
+             "gamma = 360 ÷ π × atan(tan(gamma/2))",
+             "    = 360 ÷ 3.14159265358979 × atan(1)",
+             "    = 90",
+             "Area = ((s − c) × ((s − b) × ((s − a) × s))) ^ 0.5",
+             "    = ((6 − 5) × ((6 − 4) × ((6 − 3) × 6))) ^ 0.5",
+             "    = 6",
+             "Numbers in the working are shown to 15 significant digits.",
+         }},
+        // The sine ratio cannot be formed and counts as 0; the area's root
+        // then fails.
+        {"a zero side divides the sine ratio",
+         {{"ap3a", "0"}, {"ap3b", "1"}, {"ap3x", "30"}},
+         "ap3a",
+         {
+             "sin(beta) = b × sin(alpha × π ÷ 180) ÷ a",
+             "    = 1 × sin(30 × 3.14159265358979 ÷ 180) ÷ 0",
+             "    not computed: division by zero: a is 0",
+             "sin(beta) = 0",
+             "beta = atan(sin(beta) ÷ √(−sin(beta) × sin(beta) + 1)) × 60 ÷ 1.0471975511966",
+             "    = atan(0 ÷ √(−0 × 0 + 1)) × 60 ÷ 1.0471975511966",
+             "    = 0",
+             "gamma = 180 − (alpha + beta)",
+             "    = 180 − (30 + 0)",
+             "    = 150",
+             "c = a × sin(gamma × π ÷ 180) ÷ sin(alpha × π ÷ 180)",
+             "    = 0 × sin(150 × 3.14159265358979 ÷ 180) ÷ sin(30 × 3.14159265358979 ÷ 180)",
+             "    = 0",
+             "s = 0.5 × (a + b + c)",
+             "    = 0.5 × (0 + 1 + 0)",
+             "    = 0.5",
+             "Area = ((s − c) × ((s − b) × ((s − a) × s))) ^ 0.5",
+             "    = ((0.5 − 0) × ((0.5 − 1) × ((0.5 − 0) × 0.5))) ^ 0.5",
+             "    not written: square root of a negative number: ((s − c) × ((s − b) × ((s − a) "
+             "× s))) is -0.0625",
+             "Still empty:",
+             "    Area: press Enter again: the values it needs are there now",
+         }},
+        {"two sides alone: no case holds",
+         {{"ap3a", "3"}, {"ap3b", "4"}},
+         "ap3a",
+         {
+             "Nothing was written: no formula had all the values it needs.",
+             "Still empty:",
+             "    c: enter alpha, or beta, or gamma",
+             "    alpha: enter c, or beta, or gamma",
+             "    beta: enter c, or alpha, or gamma",
+             "    gamma: enter c, or alpha, or beta",
+             "    Area: enter c, or alpha, or beta, or gamma",
+         }},
+        {"two angles alone: the third angle, and any one side for the rest",
+         {{"ap3x", "50"}, {"ap3y", "60"}},
+         "ap3x",
+         {
+             "gamma = 180 − (alpha + beta)",
+             "    = 180 − (50 + 60)",
+             "    = 70",
+             "Still empty:",
+             "    a: enter b, or c",
+             "    b: enter a, or c",
+             "    c: enter a, or b",
+             "    Area: enter a, or b, or c",
+         }},
+    };
+    for (const auto& c : cases) check_working(c);
+
+    // A side that is not a number leaves the semi-perimeter, and its
+    // difference with that side, at 0.
+    check_working_part({"a side that is not a number",
+                        {{"ap3a", "3"}, {"ap3b", "4"}, {"ap3c", "abc"}},
+                        "ap3a",
+                        {
+                            "s = 0.5 × (a + b + c)",
+                            "    = 0.5 × (3 + 4 + \"abc\")",
+                            "    not computed: c holds \"abc\", which is not a number",
+                            "s = 0",
+                            "(s − c) = s − c",
+                            "    = 0 − \"abc\"",
+                            "    not computed: c holds \"abc\", which is not a number",
+                            "(s − c) = 0",
+                            "tan(alpha/2) = ((s − c) × (s − b) ÷ s ÷ (s − a)) ^ 0.5",
+                            "    = (0 × (0 − 4) ÷ 0 ÷ (0 − 3)) ^ 0.5",
+                            "    not computed: division by zero: s is 0",
+                            "tan(alpha/2) = 0",
+                        }});
+}
+
 TEST(TrianglePanel, FieldsAreNamedByTheirCaptions) {
     const panels::Panel& p = panels::triangle_panel;
     const char* names[] = {"a", "b", "c", "alpha", "beta", "gamma", "Area"};
