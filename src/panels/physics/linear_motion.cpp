@@ -3,8 +3,6 @@
 // straight-line motion. Every field is both input and result; one Enter runs the
 // chain of steps below once, so values found late reach early steps on the next
 // Enter.
-#include <initializer_list>
-
 #include "panels/physics/physics.h"
 
 namespace zentory::panels {
@@ -60,76 +58,62 @@ constexpr Label kLabels[] = {
     {.control = "z1(260)", .caption = "Kinetic Energy", .box = {120, 4320, 1455, 255}},
 };
 
-// Reads a field for a formula: its number parse at that moment, so a step sees
-// what the steps before it wrote, as rounded text. Only the fields a formula
-// uses are parsed.
-class Reader {
-public:
-    explicit Reader(const Run& r) : r_(r) {}
-    Value operator()(Fld f) const { return r_.num(f); }
-
-private:
-    const Run& r_;
-};
-
-using Q = const Reader&;
-
-// One statement: when every guard field holds text, writes the formula into the
-// target in the 7-digit form. A failed formula leaves the target as it was.
-void step(Run& r, std::initializer_list<Fld> guard, Fld target, Value (*formula)(Q)) {
-    for (const Fld f : guard)
-        if (r.empty(f)) return;
-    r.put7(target, formula(Reader(r)));
-}
-
-// The chain in its fixed order. Steps 4 and 17 are two statements each under one
-// guard; their first statement never writes a guard field, so repeating the
-// guard for the second gives the same answer.
+// The chain in its fixed order, steps 1 to 30, each numbered where it stands.
+// A step runs when every field of its guard holds text and writes its target
+// in the 7-digit form; its formula reads each field as it stands then, so a
+// step sees what the steps before it wrote, as rounded text.
 void compute(Run& r, int /*field*/) {
-    // 1 to 10: velocities, acceleration, displacement and time.
-    step(r, {q1a, q1vf, q1d}, q1vi,
-         [](Q q) { return pow(pow(q(q1vf), 2) - 2 * q(q1a) * q(q1d), 0.5); });
-    step(r, {q1vf, q1a, q1t}, q1vi, [](Q q) { return q(q1vf) - q(q1a) * q(q1t); });
-    step(r, {q1a, q1vi, q1d}, q1vf,
-         [](Q q) { return pow(2 * q(q1a) * q(q1d) + pow(q(q1vi), 2), 0.5); });
-    // 4: two statements.
-    step(r, {q1vi, q1a, q1t}, q1vf, [](Q q) { return q(q1vi) + q(q1a) * q(q1t); });
-    step(r, {q1vi, q1a, q1t}, q1d,
-         [](Q q) { return q(q1vi) * q(q1t) - q(q1a) * pow(q(q1t), 2) * (-0.5); });
-    step(r, {q1d, q1t, q1vi}, q1a,
-         [](Q q) { return (2 * q(q1d) - 2 * q(q1vi) * q(q1t)) / pow(q(q1t), 2); });
-    step(r, {q1vf, q1vi, q1t}, q1a, [](Q q) { return (q(q1vf) - q(q1vi)) / q(q1t); });
-    step(r, {q1vf, q1vi, q1a}, q1d,
-         [](Q q) { return (pow(q(q1vf), 2) - pow(q(q1vi), 2)) / 2 / q(q1a); });
-    step(r, {q1vf, q1vi, q1a}, q1t, [](Q q) { return (q(q1vf) - q(q1vi)) / q(q1a); });
-    step(r, {q1d, q1t, q1a}, q1vi,
-         [](Q q) { return (q(q1d) - q(q1a) * pow(q(q1t), 2) * 0.5) / q(q1t); });
-    step(r, {q1vf, q1vi, q1d}, q1a,
-         [](Q q) { return (pow(q(q1vf), 2) - pow(q(q1vi), 2)) / 2 / q(q1d); });
-    // 11 to 16: average velocity.
-    step(r, {q1vi, q1vf}, q1av, [](Q q) { return (q(q1vi) + q(q1vf)) / 2; });
-    step(r, {q1av, q1vi}, q1vf, [](Q q) { return 2 * q(q1av) - q(q1vi); });
-    step(r, {q1av, q1vf}, q1vi, [](Q q) { return 2 * q(q1av) - q(q1vf); });
-    step(r, {q1d, q1t}, q1av, [](Q q) { return q(q1d) / q(q1t); });
-    step(r, {q1av, q1d}, q1t, [](Q q) { return q(q1d) / q(q1av); });
-    step(r, {q1av, q1t}, q1d, [](Q q) { return q(q1av) * q(q1t); });
-    // 17 to 27: momentum, energy, force, work and mass; 17 is two statements.
-    step(r, {q1m, q1av}, q1mt, [](Q q) { return q(q1m) * q(q1av); });
-    step(r, {q1m, q1av}, q1k, [](Q q) { return 0.5 * q(q1m) * pow(q(q1av), 2); });
-    step(r, {q1m, q1a}, q1f, [](Q q) { return q(q1m) * q(q1a); });
-    step(r, {q1f, q1d}, q1w, [](Q q) { return q(q1f) * q(q1d); });
-    step(r, {q1mt, q1av}, q1m, [](Q q) { return q(q1mt) / q(q1av); });
-    step(r, {q1mt, q1m}, q1av, [](Q q) { return q(q1mt) / q(q1m); });
-    step(r, {q1f, q1a}, q1m, [](Q q) { return q(q1f) / q(q1a); });
-    step(r, {q1f, q1m}, q1a, [](Q q) { return q(q1f) / q(q1m); });
-    step(r, {q1w, q1f}, q1d, [](Q q) { return q(q1w) / q(q1f); });
-    step(r, {q1w, q1d}, q1f, [](Q q) { return q(q1w) / q(q1d); });
-    step(r, {q1k, q1av}, q1m, [](Q q) { return 2 * q(q1k) / pow(q(q1av), 2); });
-    step(r, {q1k, q1m}, q1av, [](Q q) { return pow(2 * q(q1k) / q(q1m), 0.5); });
-    // 28 to 30: power.
-    step(r, {q1w, q1t}, q1p, [](Q q) { return q(q1w) / q(q1t); });
-    step(r, {q1p, q1t}, q1w, [](Q q) { return q(q1p) * q(q1t); });
-    step(r, {q1p, q1w}, q1t, [](Q q) { return q(q1w) / q(q1p); });
+    const auto q = [&r](Fld f) { return r.num(f); };
+
+    // Velocities, acceleration, displacement and time.
+    r.step7(q1vi, {q1a, q1vf, q1d},  // 1
+            [&] { return pow(pow(q(q1vf), 2) - 2 * q(q1a) * q(q1d), 0.5); });
+    r.step7(q1vi, {q1vf, q1a, q1t}, [&] { return q(q1vf) - q(q1a) * q(q1t); });  // 2
+    r.step7(q1vf, {q1a, q1vi, q1d},                                              // 3
+            [&] { return pow(2 * q(q1a) * q(q1d) + pow(q(q1vi), 2), 0.5); });
+    if (r.guard({q1vi, q1a, q1t}, {q1vf, q1d})) {  // 4: two statements under one guard
+        r.put7(q1vf, q(q1vi) + q(q1a) * q(q1t));
+        r.put7(q1d, q(q1vi) * q(q1t) - q(q1a) * pow(q(q1t), 2) * (-0.5));
+    }
+    r.step7(q1a, {q1d, q1t, q1vi},  // 5
+            [&] { return (2 * q(q1d) - 2 * q(q1vi) * q(q1t)) / pow(q(q1t), 2); });
+    r.step7(q1a, {q1vf, q1vi, q1t}, [&] { return (q(q1vf) - q(q1vi)) / q(q1t); });  // 6
+    r.step7(q1d, {q1vf, q1vi, q1a},                                                 // 7
+            [&] { return (pow(q(q1vf), 2) - pow(q(q1vi), 2)) / 2 / q(q1a); });
+    r.step7(q1t, {q1vf, q1vi, q1a}, [&] { return (q(q1vf) - q(q1vi)) / q(q1a); });  // 8
+    r.step7(q1vi, {q1d, q1t, q1a},                                                  // 9
+            [&] { return (q(q1d) - q(q1a) * pow(q(q1t), 2) * 0.5) / q(q1t); });
+    r.step7(q1a, {q1vf, q1vi, q1d},  // 10
+            [&] { return (pow(q(q1vf), 2) - pow(q(q1vi), 2)) / 2 / q(q1d); });
+
+    // Average velocity.
+    r.step7(q1av, {q1vi, q1vf}, [&] { return (q(q1vi) + q(q1vf)) / 2; });  // 11
+    r.step7(q1vf, {q1av, q1vi}, [&] { return 2 * q(q1av) - q(q1vi); });    // 12
+    r.step7(q1vi, {q1av, q1vf}, [&] { return 2 * q(q1av) - q(q1vf); });    // 13
+    r.step7(q1av, {q1d, q1t}, [&] { return q(q1d) / q(q1t); });            // 14
+    r.step7(q1t, {q1av, q1d}, [&] { return q(q1d) / q(q1av); });           // 15
+    r.step7(q1d, {q1av, q1t}, [&] { return q(q1av) * q(q1t); });           // 16
+
+    // Momentum, energy, force, work and mass.
+    if (r.guard({q1m, q1av}, {q1mt, q1k})) {  // 17: two statements under one guard
+        r.put7(q1mt, q(q1m) * q(q1av));
+        r.put7(q1k, 0.5 * q(q1m) * pow(q(q1av), 2));
+    }
+    r.step7(q1f, {q1m, q1a}, [&] { return q(q1m) * q(q1a); });                 // 18
+    r.step7(q1w, {q1f, q1d}, [&] { return q(q1f) * q(q1d); });                 // 19
+    r.step7(q1m, {q1mt, q1av}, [&] { return q(q1mt) / q(q1av); });             // 20
+    r.step7(q1av, {q1mt, q1m}, [&] { return q(q1mt) / q(q1m); });              // 21
+    r.step7(q1m, {q1f, q1a}, [&] { return q(q1f) / q(q1a); });                 // 22
+    r.step7(q1a, {q1f, q1m}, [&] { return q(q1f) / q(q1m); });                 // 23
+    r.step7(q1d, {q1w, q1f}, [&] { return q(q1w) / q(q1f); });                 // 24
+    r.step7(q1f, {q1w, q1d}, [&] { return q(q1w) / q(q1d); });                 // 25
+    r.step7(q1m, {q1k, q1av}, [&] { return 2 * q(q1k) / pow(q(q1av), 2); });   // 26
+    r.step7(q1av, {q1k, q1m}, [&] { return pow(2 * q(q1k) / q(q1m), 0.5); });  // 27
+
+    // Power.
+    r.step7(q1p, {q1w, q1t}, [&] { return q(q1w) / q(q1t); });  // 28
+    r.step7(q1w, {q1p, q1t}, [&] { return q(q1p) * q(q1t); });  // 29
+    r.step7(q1t, {q1p, q1w}, [&] { return q(q1w) / q(q1p); });  // 30
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 // with motion, the velocity that relates them and the rest energy, in metre,
 // kilogram and second units. Every field is both input and result; one Enter
 // runs the chain of steps below once.
-#include <initializer_list>
-
 #include "panels/physics/physics.h"
 
 namespace zentory::panels {
@@ -69,46 +67,34 @@ constexpr double kC = 299792458;
 Value sq(Value x) { return pow(x, 2); }
 
 // The factor (1 - v^2 / c^2)^0.5; it fails for a speed beyond c.
-Value root_factor(Value v) { return pow(1 - sq(v) / sq(kC), 0.5); }
+Value root_factor(Value v, Value c) { return pow(1 - sq(v) / sq(c), 0.5); }
 
-// The number parse of every field, taken when a step starts: a step sees what
-// the steps before it wrote, as rounded text.
-struct Bodies {
-    Value mr, mm, tr, tm, lr, lm, v, e;
-};
-
-Bodies read(const Run& r) {
-    return {r.num(q2mr), r.num(q2mm), r.num(q2tr), r.num(q2tm),
-            r.num(q2lr), r.num(q2lm), r.num(q2v),  r.num(q2e)};
+// The speed whose factor is smaller / larger, from the two members of a pair:
+// ((larger^2 × c^2 - smaller^2 × c^2) / larger^2)^0.5.
+Value speed(Value larger, Value smaller, Value c) {
+    return pow((sq(larger) * sq(c) - sq(smaller) * sq(c)) / sq(larger), 0.5);
 }
 
-using Q = const Bodies&;
-
-// One statement: when every guard field holds text, writes the formula into the
-// target in the 15-digit form. A failed formula leaves the target as it was.
-void step(Run& r, std::initializer_list<Fld> guard, Fld target, Value (*formula)(Q)) {
-    for (const Fld f : guard)
-        if (r.empty(f)) return;
-    r.put15(target, formula(read(r)));
-}
-
-// The chain in its fixed order: mass (1 to 3), rest energy (4, 5), time (6 to 8),
-// length (9 to 11). A velocity found from one pair feeds the later pairs.
+// The chain in its fixed order, steps 1 to 11, each numbered where it stands:
+// mass (1 to 3), rest energy (4, 5), time (6 to 8), length (9 to 11). A step
+// runs when every field of its guard holds text and writes its target in the
+// 15-digit form; its formula reads each field as it stands then, so a velocity
+// found from one pair feeds the later pairs.
 void compute(Run& r, int /*field*/) {
-    step(r, {q2mm, q2v}, q2mr, [](Q q) { return q.mm * root_factor(q.v); });
-    step(r, {q2mr, q2v}, q2mm, [](Q q) { return q.mr / root_factor(q.v); });
-    step(r, {q2mm, q2mr}, q2v,
-         [](Q q) { return pow((sq(q.mm) * sq(kC) - sq(q.mr) * sq(kC)) / sq(q.mm), 0.5); });
-    step(r, {q2mr}, q2e, [](Q q) { return q.mr * sq(kC); });
-    step(r, {q2e}, q2mr, [](Q q) { return q.e / sq(kC); });
-    step(r, {q2tm, q2v}, q2tr, [](Q q) { return q.tm * root_factor(q.v); });
-    step(r, {q2tr, q2v}, q2tm, [](Q q) { return q.tr / root_factor(q.v); });
-    step(r, {q2tm, q2tr}, q2v,
-         [](Q q) { return pow((sq(q.tm) * sq(kC) - sq(q.tr) * sq(kC)) / sq(q.tm), 0.5); });
-    step(r, {q2lm, q2v}, q2lr, [](Q q) { return q.lm / root_factor(q.v); });
-    step(r, {q2lr, q2v}, q2lm, [](Q q) { return q.lr * root_factor(q.v); });
-    step(r, {q2lm, q2lr}, q2v,
-         [](Q q) { return pow((sq(q.lr) * sq(kC) - sq(q.lm) * sq(kC)) / sq(q.lr), 0.5); });
+    const auto q = [&r](Fld f) { return r.num(f); };
+    const Value c = r.constant("c", kC);
+
+    r.step15(q2mr, {q2mm, q2v}, [&] { return q(q2mm) * root_factor(q(q2v), c); });  // 1
+    r.step15(q2mm, {q2mr, q2v}, [&] { return q(q2mr) / root_factor(q(q2v), c); });  // 2
+    r.step15(q2v, {q2mm, q2mr}, [&] { return speed(q(q2mm), q(q2mr), c); });        // 3
+    r.step15(q2e, {q2mr}, [&] { return q(q2mr) * sq(c); });                         // 4
+    r.step15(q2mr, {q2e}, [&] { return q(q2e) / sq(c); });                          // 5
+    r.step15(q2tr, {q2tm, q2v}, [&] { return q(q2tm) * root_factor(q(q2v), c); });  // 6
+    r.step15(q2tm, {q2tr, q2v}, [&] { return q(q2tr) / root_factor(q(q2v), c); });  // 7
+    r.step15(q2v, {q2tm, q2tr}, [&] { return speed(q(q2tm), q(q2tr), c); });        // 8
+    r.step15(q2lr, {q2lm, q2v}, [&] { return q(q2lm) / root_factor(q(q2v), c); });  // 9
+    r.step15(q2lm, {q2lr, q2v}, [&] { return q(q2lr) * root_factor(q(q2v), c); });  // 10
+    r.step15(q2v, {q2lm, q2lr}, [&] { return speed(q(q2lr), q(q2lm), c); });        // 11
 }
 
 }  // namespace
