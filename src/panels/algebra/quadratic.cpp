@@ -6,7 +6,7 @@ namespace zentory::panels {
 namespace {
 
 // Indices into kFields, in Tab order.
-enum FieldId : int { kA, kB, kC, kX1, kX2 };
+enum Fld : int { kA, kB, kC, kX1, kX2 };
 
 // Indices into kLabels of the captions beside the fields.
 enum LabelId : int { kLabelA = 5, kLabelB = 6, kLabelC = 7, kLabelX1 = 8, kLabelX2 = 9 };
@@ -57,21 +57,19 @@ constexpr Label kLabels[] = {
 
 static_assert(kLabels[kLabelA].control == "z1(128)" && kLabels[kLabelX2].control == "z1(133)");
 
-// r = (b ^ 2 - 4 a c) ^ 0.5, read afresh from the fields by each root's statement.
-eval::Value discriminant_root(const eval::Run& r) {
-    return eval::pow(eval::pow(r.num(kB), 2.0) - 4.0 * r.num(kA) * r.num(kC), 0.5);
-}
-
 // Enter in any field, the locked roots included, solves the equation. Each root
-// is its own statement and reads the coefficients itself, so a root beyond the
-// single-precision range leaves the other root written. A negative discriminant
-// fails the power 0.5 and a = 0 the last division: the roots then stay as they
-// were. The formula is used as it stands, without the rearrangement that avoids
-// cancellation: a root lost to cancellation shows as such.
-void solve(eval::Run& r, int /*field*/) {
-    if (r.empty(kA) || r.empty(kB) || r.empty(kC)) return;
-    r.put7(kX1, (discriminant_root(r) - r.num(kB)) / 2.0 / r.num(kA));
-    r.put7(kX2, (-r.num(kB) - discriminant_root(r)) / 2.0 / r.num(kA));
+// is its own statement, so a root beyond the single-precision range leaves the
+// other root written. A negative discriminant fails the power 0.5 and a = 0 the
+// last division: the roots then stay as they were. The formula is used as it
+// stands, without the rearrangement that avoids cancellation: a root lost to
+// cancellation shows as such.
+void compute(eval::Run& r, int /*field*/) {
+    if (!r.guard({kA, kB, kC}, {kX1, kX2})) return;
+    const auto q = [&r](Fld f) { return r.num(f); };
+    // No statement here writes a, b or c, so both roots share one discriminant.
+    const eval::Value discriminant = r.note("discriminant", pow(q(kB), 2.0) - 4.0 * q(kA) * q(kC));
+    r.put7(kX1, (pow(discriminant, 0.5) - q(kB)) / 2.0 / q(kA));
+    r.put7(kX2, (-q(kB) - pow(discriminant, 0.5)) / 2.0 / q(kA));
 }
 
 }  // namespace
@@ -87,7 +85,7 @@ const Panel quadratic_panel = {
     .window_height = 5865,
     .fields = kFields,
     .labels = kLabels,
-    .enter = solve,
+    .enter = compute,
 };
 
 }  // namespace zentory::panels

@@ -4,13 +4,15 @@
 //   a1 x + b1 y + c1 z = a
 //   a2 x + b2 y + c2 z = b
 //   a3 x + b3 y + c3 z = c
+#include <string_view>
+
 #include "panels/algebra/algebra.h"
 
 namespace zentory::panels {
 namespace {
 
 // Indices into kFields, in Tab order.
-enum FieldId : int { kA1, kB1, kC1, kA, kA2, kB2, kC2, kB, kA3, kB3, kC3, kC, kX, kY, kZ };
+enum Fld : int { kA1, kB1, kC1, kA, kA2, kB2, kC2, kB, kA3, kB3, kC3, kC, kX, kY, kZ };
 
 // Indices into kLabels of the captions that name a field.
 enum LabelId : int { kLabelX = 16, kLabelY = 18, kLabelZ = 20 };
@@ -95,34 +97,30 @@ static_assert(kLabels[kLabelX].control == "z1(108)" && kLabels[kLabelY].control 
               kLabels[kLabelZ].control == "z1(110)");
 
 // Enter in any field, the locked results included, solves the system from the
-// twelve inputs. Each determinant is one statement and reads the fields itself.
-void solve(eval::Run& r, int /*field*/) {
-    if (r.empty(kA1) || r.empty(kA2) || r.empty(kA3) || r.empty(kB1) || r.empty(kB2) ||
-        r.empty(kB3) || r.empty(kC1) || r.empty(kC2) || r.empty(kC3) || r.empty(kA) ||
-        r.empty(kB) || r.empty(kC))
-        return;
-
-    // A determinant that fails keeps its starting zero, so a failed D makes every
-    // division below fail.
-    eval::Working d;
-    eval::Working dx;
-    eval::Working dy;
-    eval::Working dz;
-    d.set(r.num(kA1) * (r.num(kB2) * r.num(kC3) - r.num(kC2) * r.num(kB3)) -
-          r.num(kB1) * (r.num(kA2) * r.num(kC3) - r.num(kC2) * r.num(kA3)) +
-          r.num(kC1) * (r.num(kA2) * r.num(kB3) - r.num(kB2) * r.num(kA3)));
-    dx.set(r.num(kA) * (r.num(kB2) * r.num(kC3) - r.num(kC2) * r.num(kB3)) -
-           r.num(kB1) * (r.num(kB) * r.num(kC3) - r.num(kC2) * r.num(kC)) +
-           r.num(kC1) * (r.num(kB) * r.num(kB3) - r.num(kB2) * r.num(kC)));
-    dy.set(r.num(kA1) * (r.num(kB) * r.num(kC3) - r.num(kC2) * r.num(kC)) -
-           r.num(kA) * (r.num(kA2) * r.num(kC3) - r.num(kC2) * r.num(kA3)) +
-           r.num(kC1) * (r.num(kA2) * r.num(kC) - r.num(kB) * r.num(kA3)));
-    dz.set(r.num(kA1) * (r.num(kB2) * r.num(kC) - r.num(kB) * r.num(kB3)) -
-           r.num(kB1) * (r.num(kA2) * r.num(kC) - r.num(kB) * r.num(kA3)) +
-           r.num(kA) * (r.num(kA2) * r.num(kB3) - r.num(kB2) * r.num(kA3)));
-
-    // A failed Dx, Dy or Dz keeps its starting zero, so its result reads 0
+// twelve inputs by Cramer's rule. Each determinant is one statement and reads
+// the fields itself.
+void compute(eval::Run& r, int /*field*/) {
+    if (!r.guard({kA1, kA2, kA3, kB1, kB2, kB3, kC1, kC2, kC3, kA, kB, kC}, {kX, kY, kZ})) return;
+    const auto q = [&r](Fld f) { return r.num(f); };
+    // A determinant that fails keeps its starting zero: a failed D makes every
+    // division below fail, and a failed Dx, Dy or Dz makes its result read 0
     // whenever D is usable.
+    const auto determinant = [&r](std::string_view name, eval::Value v) {
+        const eval::Value noted = r.note(name, v);
+        return noted.ok() ? noted : r.constant(name, 0.0);
+    };
+    const eval::Value d = determinant("D", q(kA1) * (q(kB2) * q(kC3) - q(kC2) * q(kB3)) -
+                                               q(kB1) * (q(kA2) * q(kC3) - q(kC2) * q(kA3)) +
+                                               q(kC1) * (q(kA2) * q(kB3) - q(kB2) * q(kA3)));
+    const eval::Value dx = determinant("Dx", q(kA) * (q(kB2) * q(kC3) - q(kC2) * q(kB3)) -
+                                                 q(kB1) * (q(kB) * q(kC3) - q(kC2) * q(kC)) +
+                                                 q(kC1) * (q(kB) * q(kB3) - q(kB2) * q(kC)));
+    const eval::Value dy = determinant("Dy", q(kA1) * (q(kB) * q(kC3) - q(kC2) * q(kC)) -
+                                                 q(kA) * (q(kA2) * q(kC3) - q(kC2) * q(kA3)) +
+                                                 q(kC1) * (q(kA2) * q(kC) - q(kB) * q(kA3)));
+    const eval::Value dz = determinant("Dz", q(kA1) * (q(kB2) * q(kC) - q(kB) * q(kB3)) -
+                                                 q(kB1) * (q(kA2) * q(kC) - q(kB) * q(kA3)) +
+                                                 q(kA) * (q(kA2) * q(kB3) - q(kB2) * q(kA3)));
     r.put7(kX, dx / d);
     r.put7(kY, dy / d);
     r.put7(kZ, dz / d);
@@ -141,7 +139,7 @@ const Panel three_variable_panel = {
     .window_height = 6540,
     .fields = kFields,
     .labels = kLabels,
-    .enter = solve,
+    .enter = compute,
 };
 
 }  // namespace zentory::panels

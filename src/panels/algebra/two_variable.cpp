@@ -8,7 +8,7 @@ namespace zentory::panels {
 namespace {
 
 // Indices into kFields, in Tab order.
-enum FieldId : int { kA1, kB1, kA, kA2, kB2, kB, kX, kY };
+enum Fld : int { kA1, kB1, kA, kA2, kB2, kB, kX, kY };
 
 // Indices into kLabels of the captions that name a field.
 enum LabelId : int { kLabelX = 12, kLabelY = 14 };
@@ -74,15 +74,15 @@ constexpr Label kLabels[] = {
 static_assert(kLabels[kLabelX].caption == "x  =" && kLabels[kLabelY].caption == "y =");
 
 // Enter in any field, the locked results included, solves the system from the six
-// inputs. Each result reads the inputs itself and computes the determinant anew,
-// so a result that fails (zero determinant, out of range) leaves the other intact.
-void solve(eval::Run& r, int /*field*/) {
-    if (r.empty(kA1) || r.empty(kA2) || r.empty(kB1) || r.empty(kB2) || r.empty(kA) || r.empty(kB))
-        return;
-    r.put7(kX, (r.num(kA) * r.num(kB2) - r.num(kB1) * r.num(kB)) /
-                   (r.num(kA1) * r.num(kB2) - r.num(kB1) * r.num(kA2)));
-    r.put7(kY, (r.num(kA1) * r.num(kB) - r.num(kA) * r.num(kA2)) /
-                   (r.num(kA1) * r.num(kB2) - r.num(kB1) * r.num(kA2)));
+// inputs by Cramer's rule. Each result is its own statement, so a result that
+// fails (zero determinant, out of range) leaves the other intact.
+void compute(eval::Run& r, int /*field*/) {
+    if (!r.guard({kA1, kA2, kB1, kB2, kA, kB}, {kX, kY})) return;
+    const auto q = [&r](Fld f) { return r.num(f); };
+    // No statement here writes an input, so both results share one determinant D.
+    const eval::Value d = r.note("D", q(kA1) * q(kB2) - q(kB1) * q(kA2));
+    r.put7(kX, r.note("Dx", q(kA) * q(kB2) - q(kB1) * q(kB)) / d);
+    r.put7(kY, r.note("Dy", q(kA1) * q(kB) - q(kA) * q(kA2)) / d);
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ const Panel two_variable_panel = {
     .window_height = 5745,
     .fields = kFields,
     .labels = kLabels,
-    .enter = solve,
+    .enter = compute,
 };
 
 }  // namespace zentory::panels
