@@ -40,17 +40,21 @@ std::string joined(const std::vector<std::string>& names) {
 }
 
 // The needs that include no other one: "enter A, or A and B" is "enter A".
+// Of two needs with the same fields in another order, the first stays.
 std::vector<std::vector<int>> least_needs(const std::vector<std::vector<int>>& sets) {
     const auto includes = [](const std::vector<int>& set, const std::vector<int>& part) {
-        return part.size() < set.size() && std::all_of(part.begin(), part.end(), [&](int n) {
+        return part.size() <= set.size() && std::all_of(part.begin(), part.end(), [&](int n) {
                    return std::find(set.begin(), set.end(), n) != set.end();
                });
     };
     std::vector<std::vector<int>> least;
-    for (const auto& set : sets)
-        if (std::none_of(sets.begin(), sets.end(),
-                         [&](const std::vector<int>& other) { return includes(set, other); }))
-            least.push_back(set);
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+        bool needless = false;
+        for (std::size_t j = 0; j < sets.size() && !needless; ++j)
+            if (j != i && includes(sets[i], sets[j]))
+                needless = sets[j].size() < sets[i].size() || j < i;
+        if (!needless) least.push_back(sets[i]);
+    }
     return least;
 }
 
