@@ -2,6 +2,7 @@
 #include "eval/working.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace zentory::eval {
@@ -290,7 +291,10 @@ Term::Prec prec_of(Op op) {
 
 // An operand as it stands beside the operator: in parentheses when it binds
 // less tightly, and on the right also when it binds equally (the operations
-// run left to right) or is a negation.
+// run left to right) or is a negation. On the right, the leading minus sign
+// of a longer term is kept from standing beside the operator's sign: a
+// leading negative number gets parentheses of its own ("2 − (-1) × 3"), a
+// leading negation the whole term ("2 − (−x × 3)").
 std::string operand(const std::string& text, Term::Prec prec, Op op, bool right) {
     const Term::Prec p = prec_of(op);
     bool wrap;
@@ -298,12 +302,20 @@ std::string operand(const std::string& text, Term::Prec prec, Op op, bool right)
         wrap = right ? prec < p : prec <= p;
     else
         wrap = prec < p || (right && (prec == p || prec == Term::Negation));
+    // A number is written without blanks, so a blank ends it.
+    const std::size_t end = text.find(' ');
+    if (right && !wrap && end != std::string::npos) {
+        if (text.size() > 1 && text[0] == '-' && std::isdigit(static_cast<unsigned char>(text[1])))
+            return parenthesized(text.substr(0, end)) + text.substr(end);
+        wrap = text.starts_with("−");
+    }
     return wrap ? parenthesized(text) : text;
 }
 
-// "(Final Velocity − Initial Velocity)", "Time".
+// "(Final Velocity − Initial Velocity)", "Time", "Time ^ 2": a power is one
+// piece already and needs no parentheses around it.
 std::string described(const Term* t) {
-    return t->prec == Term::Atom ? t->formula : parenthesized(t->formula);
+    return t->prec >= Term::Power ? t->formula : parenthesized(t->formula);
 }
 
 std::string too_large(Recorder& rec) {
