@@ -149,6 +149,81 @@ TEST_F(LinearMotionKeys, EveryFieldComputesOnEnterOnly) {
     }
 }
 
+class LinearMotionWorking : public PanelTest {};
+
+// Each step shows its formula in the panel's quantity names, the numbers it read
+// and its text; a failed step says why; an empty field says what fills it.
+TEST_F(LinearMotionWorking, ExplainsStepsFailuresAndNeeds) {
+    const Texts from_rest = {{"q1vi", "0"}, {"q1a", "3"}, {"q1t", "4"}, {"q1m", "2"}};
+    const WorkingCase cases[] = {
+        // Step 4 writes two fields under one guard; the factor -0.5 is shown as written.
+        {"StepFourWritesBoth",
+         from_rest,
+         "q1t",
+         {"Final Velocity = Initial Velocity + Acceleration × Time", "    = 0 + 3 × 4", "    = 12",
+          "Displacement = Initial Velocity × Time − Acceleration × Time ^ 2 × -0.5",
+          "    = 0 × 4 − 3 × 4 ^ 2 × (-0.5)", "    = 24"}},
+        // Step 17 reads the average velocity that step 11 wrote.
+        {"KineticEnergyFromAverageVelocity",
+         from_rest,
+         "q1t",
+         {"Kinetic Energy = 0.5 × Mass × Average Velocity ^ 2", "    = 0.5 × 2 × 6 ^ 2",
+          "    = 36"}},
+        {"DivisionByZero",
+         {{"q1d", "10"}, {"q1t", "0"}},
+         "q1d",
+         {"Nothing was written: every formula that had its values failed (see below).",
+          "Average Velocity = Displacement ÷ Time", "    = 10 ÷ 0",
+          "    not written: division by zero: Time is 0"}},
+        // Step 1: 1^2 - 2 × 1 × 1 has no square root.
+        {"NegativeRoot",
+         {{"q1vf", "1"}, {"q1a", "1"}, {"q1d", "1"}},
+         "q1d",
+         {"Initial Velocity = (Final Velocity ^ 2 − 2 × Acceleration × Displacement) ^ 0.5",
+          "    = (1 ^ 2 − 2 × 1 × 1) ^ 0.5",
+          "    not written: square root of a negative number: (Final Velocity ^ 2 − 2 × "
+          "Acceleration × Displacement) is -1"}},
+        {"BlankIsNotANumber",
+         {{"q1vi", " "}, {"q1a", "3"}, {"q1t", "4"}},
+         "q1t",
+         {"Final Velocity = Initial Velocity + Acceleration × Time", "    = \" \" + 3 × 4",
+          "    not written: Initial Velocity holds \" \", which is not a number"}},
+        {"BeyondSinglePrecision",
+         {{"q1m", "1E+30"}, {"q1a", "1E+30"}},
+         "q1m",
+         {"Force = Mass × Acceleration", "    = 1E+30 × 1E+30",
+          "    not written: the result 1E+60 is too large to show in a field (the limit is "
+          "about ±3.4E+38)"}},
+        // Every field a step could fill, with the fields each way still lacks.
+        {"NothingTyped",
+         {},
+         "q1m",
+         {"Nothing was written: no formula had all the values it needs.", "Still empty:"}},
+        {"NeedsOfEmptyFields",
+         {},
+         "q1m",
+         {"    Force: enter Mass and Acceleration, or Work done and Displacement",
+          "    Mass: enter Momentum and Average Velocity, or Force and Acceleration, or Kinetic "
+          "Energy and Average Velocity",
+          "    Momentum, Kinetic Energy: enter Mass and Average Velocity",
+          "    Work done: enter Force and Displacement, or Power and Time",
+          "    Power: enter Work done and Time"}},
+        // Displacement is there, so steps 1 and 2 (which also need Final Velocity)
+        // add nothing to step 9's need of Acceleration.
+        {"NeedsOnlyTheShortestWays",
+         {{"q1d", "10"}, {"q1t", "0"}},
+         "q1d",
+         {"Still empty:",
+          "    Initial Velocity: enter Acceleration, or Average Velocity and Final Velocity"}},
+        // Step 21 found the average velocity after step 17 had run.
+        {"NextPressWouldFill",
+         {{"q1m", "4"}, {"q1mt", "10"}},
+         "q1m",
+         {"    Kinetic Energy: press Enter again: the values it needs are there now"}},
+    };
+    for (const auto& c : cases) check_working_part(c);
+}
+
 TEST(LinearMotionLayout, FieldsNamedByTheirLabels) {
     const panels::Panel& p = panels::linear_motion_panel;
     ASSERT_EQ(p.fields.size(), 12U);

@@ -90,6 +90,65 @@ TEST_F(RelativityKeys, EveryFieldComputesOnEnterOnly) {
     }
 }
 
+class RelativityWorking : public PanelTest {};
+
+// The speed of light shows as c in the formula and as its value in the numbers.
+TEST_F(RelativityWorking, ExplainsStepsFailuresAndNeeds) {
+    const WorkingCase cases[] = {
+        {"MassWithMotion",
+         {{"q2mr", "1"}, {"q2v", "100000000"}},
+         "q2v",
+         {"Mass with motion = Mass at rest ÷ (1 − Velocity of body ^ 2 ÷ c ^ 2) ^ 0.5",
+          "    = 1 ÷ (1 − 100000000 ^ 2 ÷ 299792458 ^ 2) ^ 0.5", "    = 1.0607520004442"}},
+        {"RestEnergy",
+         {{"q2mr", "1"}, {"q2v", "100000000"}},
+         "q2v",
+         {"Energy at rest = Mass at rest × c ^ 2", "    = 1 × 299792458 ^ 2",
+          "    = 8.98755178736818E+16"}},
+        // Step 2 at v = c divides by a factor of 0.
+        {"AtTheSpeedOfLight",
+         {{"q2mm", "2"}, {"q2v", "299792458"}},
+         "q2v",
+         {"Mass with motion = Mass at rest ÷ (1 − Velocity of body ^ 2 ÷ c ^ 2) ^ 0.5",
+          "    = 0 ÷ (1 − 299792458 ^ 2 ÷ 299792458 ^ 2) ^ 0.5",
+          "    not written: division by zero: (1 − Velocity of body ^ 2 ÷ c ^ 2) ^ 0.5 is 0"}},
+        {"FasterThanLight",
+         {{"q2mm", "1"}, {"q2v", "300000000"}},
+         "q2v",
+         {"Nothing was written: every formula that had its values failed (see below).",
+          "Mass at rest = Mass with motion × (1 − Velocity of body ^ 2 ÷ c ^ 2) ^ 0.5",
+          "    = 1 × (1 − 300000000 ^ 2 ÷ 299792458 ^ 2) ^ 0.5",
+          "    not written: square root of a negative number: (1 − Velocity of body ^ 2 ÷ c ^ "
+          "2) is -0.00138505044825665"}},
+        {"NothingTyped",
+         {},
+         "q2e",
+         {"Nothing was written: no formula had all the values it needs.", "Still empty:",
+          "    Mass at rest: enter Mass with motion and Velocity of body, or Energy at rest"}},
+        {"EachPairGivesTheVelocity",
+         {},
+         "q2e",
+         {"    Velocity of body: enter Mass with motion and Mass at rest, or Time with motion "
+          "and Time at rest, or Length with motion and Length at rest",
+          "    Energy at rest: enter Mass at rest"}},
+    };
+    for (const auto& c : cases) check_working_part(c);
+    // Step 5 alone: step 4, which came before it, rewrites the energy only on the
+    // next press.
+    check_working(
+        {"EnergyAlone",
+         {{"q2e", "9e16"}},
+         "q2e",
+         {"Mass at rest = Energy at rest ÷ c ^ 2", "    = 9E+16 ÷ 299792458 ^ 2",
+          "    = 1.00138505044826", "Still empty:", "    Mass with motion: enter Velocity of body",
+          "    Time at rest: enter Time with motion and Velocity of body",
+          "    Time with motion: enter Time at rest and Velocity of body",
+          "    Length at rest: enter Length with motion and Velocity of body",
+          "    Length with motion: enter Length at rest and Velocity of body",
+          "    Velocity of body: enter Mass with motion, or Time with motion and Time at "
+          "rest, or Length with motion and Length at rest"}});
+}
+
 TEST(RelativityLayout, FieldsNamedByTheirLabels) {
     const panels::Panel& p = panels::relativity_panel;
     const char* const names[] = {"Mass at rest",     "Mass with motion", "Time at rest",
