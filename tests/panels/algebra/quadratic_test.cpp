@@ -90,6 +90,63 @@ TEST_F(QuadraticTest, KeysOtherThanEnterComputeNothing) {
     EXPECT_EQ(text("ap1x2"), "old");
 }
 
+// The discriminant is worked out once, by name, and both roots use it.
+TEST_F(QuadraticTest, WorkingShowsTheDiscriminant) {
+    const auto inputs = [](const char* a, const char* b, const char* c) {
+        return Texts{{"ap1a", a}, {"ap1b", b}, {"ap1c", c}};
+    };
+    const WorkingCase whole[] = {
+        {"TwoRoots",
+         inputs("1", "-3", "2"),
+         "ap1x1",
+         {"discriminant = b ^ 2 − 4 × a × c", "    = (-3) ^ 2 − 4 × 1 × 2", "    = 1",
+          "first root = (discriminant ^ 0.5 − b) ÷ 2 ÷ a", "    = (1 ^ 0.5 − (-3)) ÷ 2 ÷ 1",
+          "    = 2", "second root = (−b − discriminant ^ 0.5) ÷ 2 ÷ a",
+          "    = (−(-3) − 1 ^ 0.5) ÷ 2 ÷ 1", "    = 1"}},
+        {"ComplexRoots",
+         inputs("1", "-3", "5"),
+         "ap1x1",
+         {"Nothing was written: every formula that had its values failed (see below).",
+          "discriminant = b ^ 2 − 4 × a × c", "    = (-3) ^ 2 − 4 × 1 × 5", "    = -11",
+          "first root = (discriminant ^ 0.5 − b) ÷ 2 ÷ a", "    = ((-11) ^ 0.5 − (-3)) ÷ 2 ÷ 1",
+          "    not written: square root of a negative number: discriminant is -11",
+          "second root = (−b − discriminant ^ 0.5) ÷ 2 ÷ a", "    = (−(-3) − (-11) ^ 0.5) ÷ 2 ÷ 1",
+          "    not written: square root of a negative number: discriminant is -11",
+          "Still empty:", "    first root, second root: its formula failed (see above)"}},
+        // Under English separators the comma groups digits: 1,5 is fifteen.
+        {"GroupSeparatorRead",
+         inputs("1", "1,5", "0"),
+         "ap1a",
+         {"b: \"1,5\" is read as 15", "discriminant = b ^ 2 − 4 × a × c",
+          "    = 15 ^ 2 − 4 × 1 × 0", "    = 225", "first root = (discriminant ^ 0.5 − b) ÷ 2 ÷ a",
+          "    = (225 ^ 0.5 − 15) ÷ 2 ÷ 1", "    = 0",
+          "second root = (−b − discriminant ^ 0.5) ÷ 2 ÷ a", "    = (−15 − 225 ^ 0.5) ÷ 2 ÷ 1",
+          "    = -15"}},
+        {"CoefficientMissing",
+         {{"ap1a", "1"}, {"ap1b", "-3"}},
+         "ap1a",
+         {"Nothing was written: no formula had all the values it needs.",
+          "Still empty:", "    first root, second root: enter c"}},
+    };
+    for (const auto& c : whole) check_working(c);
+    const WorkingCase parts[] = {
+        {"Linear",
+         inputs("0", "2", "3"),
+         "ap1a",
+         {"second root = (−b − discriminant ^ 0.5) ÷ 2 ÷ a", "    = (−2 − 4 ^ 0.5) ÷ 2 ÷ 0",
+          "    not written: division by zero: a is 0"}},
+        {"BSquaredOverflows",
+         inputs("1", "1E+160", "1"),
+         "ap1a",
+         {"discriminant = b ^ 2 − 4 × a × c", "    = 1E+160 ^ 2 − 4 × 1 × 1",
+          "    not computed: a result too large to compute (beyond about 1.79E+308)",
+          "first root = (discriminant ^ 0.5 − b) ÷ 2 ÷ a",
+          "    = (discriminant ^ 0.5 − 1E+160) ÷ 2 ÷ 1",
+          "    not written: a result too large to compute (beyond about 1.79E+308)"}},
+    };
+    for (const auto& c : parts) check_working_part(c);
+}
+
 TEST(QuadraticPanel, EveryFieldHasItsOwnNameAndOnlyRootsAreLocked) {
     const panels::Panel& panel = panels::quadratic_panel;
     std::set<std::string> names;

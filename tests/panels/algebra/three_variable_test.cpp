@@ -112,6 +112,57 @@ TEST_F(ThreeVariableTest, KeysOtherThanEnterComputeNothing) {
     expect_results("old", "old", "old");
 }
 
+// D, Dx, Dy and Dz are worked out once, by name; one that fails counts as 0.
+TEST_F(ThreeVariableTest, WorkingShowsTheDeterminants) {
+    const auto inputs = [](System values) {
+        Texts out;
+        for (std::size_t i = 0; i < values.size(); ++i) out.emplace_back(kInputs[i], values[i]);
+        return out;
+    };
+    const System second = {"2", "1", "-1", "8", "-3", "-1", "2", "-11", "-2", "1", "2", "-3"};
+    System bad_constant = kFirst;
+    bad_constant[3] = "abc";
+    System bad_coefficient = kFirst;
+    bad_coefficient[5] = "abc";
+    System incomplete = kFirst;
+    incomplete[11] = "";
+    const WorkingCase parts[] = {
+        // Negative numbers stand in parentheses wherever a sign precedes them.
+        {"D",
+         inputs(second),
+         "ap8a",
+         {"D = a1 × (b2 × c3 − c2 × b3) − b1 × (a2 × c3 − c2 × a3) + c1 × (a2 × b3 − b2 × a3)",
+          "    = 2 × (-1 × 2 − 2 × 1) − 1 × (-3 × 2 − 2 × (-2)) + (-1) × (-3 × 1 − (-1) × (-2))",
+          "    = -1"}},
+        {"Results",
+         inputs(second),
+         "ap8a",
+         {"result x = Dx ÷ D", "    = -2 ÷ (-1)", "    = 2", "result y = Dy ÷ D", "    = -3 ÷ (-1)",
+          "    = 3", "result z = Dz ÷ D", "    = 1 ÷ (-1)", "    = -1"}},
+        {"ConstantNotANumber",
+         inputs(bad_constant),
+         "ap8a",
+         {"Dx = a × (b2 × c3 − c2 × b3) − b1 × (b × c3 − c2 × c) + c1 × (b × b3 − b2 × c)",
+          "    = \"abc\" × (-1 × (-1) − 1 × 2) − 1 × (3 × (-1) − 1 × 2) + 1 × (3 × 2 − (-1) × "
+          "2)",
+          "    not computed: a holds \"abc\", which is not a number"}},
+        {"FailedDxCountsAsZero",
+         inputs(bad_constant),
+         "ap8a",
+         {"result x = Dx ÷ D", "    = 0 ÷ 7", "    = 0"}},
+        {"FailedDLeavesResults",
+         inputs(bad_coefficient),
+         "ap8a",
+         {"result y = Dy ÷ D", "    = 14 ÷ 0", "    not written: division by zero: D is 0"}},
+    };
+    for (const auto& c : parts) check_working_part(c);
+    check_working({"InputMissing",
+                   inputs(incomplete),
+                   "ap8x",
+                   {"Nothing was written: no formula had all the values it needs.",
+                    "Still empty:", "    result x, result y, result z: enter c"}});
+}
+
 TEST(ThreeVariablePanel, EveryFieldHasItsOwnNameAndOnlyResultsAreLocked) {
     const panels::Panel& panel = panels::three_variable_panel;
     std::set<std::string> names;

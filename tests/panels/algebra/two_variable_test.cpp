@@ -101,6 +101,47 @@ TEST_F(TwoVariableTest, KeysOtherThanEnterComputeNothing) {
     EXPECT_EQ(text("ap2a1"), "2");
 }
 
+// The determinants are worked out once, by name, and each result divides them.
+TEST_F(TwoVariableTest, WorkingShowsTheDeterminants) {
+    const auto inputs = [](const char* a1, const char* b1, const char* a, const char* a2,
+                           const char* b2, const char* b) {
+        return Texts{{"ap2a1", a1}, {"ap2b1", b1}, {"ap2a", a},
+                     {"ap2a2", a2}, {"ap2b2", b2}, {"ap2b", b}};
+    };
+    const WorkingCase whole[] = {
+        {"Solved",
+         inputs("2", "3", "8", "1", "-1", "-1"),
+         "ap2x",
+         {"D = a1 × b2 − b1 × a2", "    = 2 × (-1) − 3 × 1", "    = -5", "Dx = a × b2 − b1 × b",
+          "    = 8 × (-1) − 3 × (-1)", "    = -5", "result x = Dx ÷ D", "    = -5 ÷ (-5)",
+          "    = 1", "Dy = a1 × b − a × a2", "    = 2 × (-1) − 8 × 1", "    = -10",
+          "result y = Dy ÷ D", "    = -10 ÷ (-5)", "    = 2"}},
+        {"ParallelLines",
+         inputs("1", "1", "1", "2", "2", "3"),
+         "ap2a",
+         {"Nothing was written: every formula that had its values failed (see below).",
+          "D = a1 × b2 − b1 × a2", "    = 1 × 2 − 1 × 2", "    = 0", "Dx = a × b2 − b1 × b",
+          "    = 1 × 2 − 1 × 3", "    = -1", "result x = Dx ÷ D", "    = -1 ÷ 0",
+          "    not written: division by zero: D is 0", "Dy = a1 × b − a × a2",
+          "    = 1 × 3 − 1 × 2", "    = 1", "result y = Dy ÷ D", "    = 1 ÷ 0",
+          "    not written: division by zero: D is 0",
+          "Still empty:", "    result x, result y: its formula failed (see above)"}},
+        {"InputMissing",
+         {{"ap2a1", "1"}, {"ap2b1", "1"}, {"ap2a", "1"}, {"ap2a2", "1"}, {"ap2b2", "-1"}},
+         "ap2a",
+         {"Nothing was written: no formula had all the values it needs.",
+          "Still empty:", "    result x, result y: enter b"}},
+    };
+    for (const auto& c : whole) check_working(c);
+    // x is about 1E+40; y is still written.
+    check_working_part({"BeyondSinglePrecision",
+                        inputs("1E-30", "0", "1E+10", "0", "1", "1"),
+                        "ap2a",
+                        {"result x = Dx ÷ D", "    = 10000000000 ÷ 1E-30",
+                         "    not written: the result 1E+40 is too large to show in a field (the "
+                         "limit is about ±3.4E+38)"}});
+}
+
 TEST(TwoVariablePanel, EveryFieldHasItsOwnNameAndOnlyResultsAreLocked) {
     const panels::Panel& panel = panels::two_variable_panel;
     std::set<std::string> names;
