@@ -4,6 +4,8 @@
 //   a1 x + b1 y + c1 z = a
 //   a2 x + b2 y + c2 z = b
 //   a3 x + b3 y + c3 z = c
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "panels/algebra/algebra.h"
@@ -96,31 +98,31 @@ constexpr Label kLabels[] = {
 static_assert(kLabels[kLabelX].control == "z1(108)" && kLabels[kLabelY].control == "z1(109)" &&
               kLabels[kLabelZ].control == "z1(110)");
 
+// The determinant of the fields of `m`, row by row, expanded along its first
+// row: each 2 x 2 minor, each first-row entry times its minor, then the first
+// term minus the second, plus the third. Each field is read as it is used.
+eval::Value expanded(const eval::Run& r, const std::array<Fld, 9>& m) {
+    const auto q = [&r, &m](std::size_t i) { return r.num(m[i]); };
+    return q(0) * (q(4) * q(8) - q(5) * q(7)) - q(1) * (q(3) * q(8) - q(5) * q(6)) +
+           q(2) * (q(3) * q(7) - q(4) * q(6));
+}
+
 // Enter in any field, the locked results included, solves the system from the
-// twelve inputs by Cramer's rule. Each determinant is one statement and reads
-// the fields itself.
+// twelve inputs by Cramer's rule: Dx, Dy and Dz are D with the constants in
+// place of the x, y and z coefficients. Each determinant is one statement.
 void compute(eval::Run& r, int /*field*/) {
     if (!r.guard({kA1, kA2, kA3, kB1, kB2, kB3, kC1, kC2, kC3, kA, kB, kC}, {kX, kY, kZ})) return;
-    const auto q = [&r](Fld f) { return r.num(f); };
     // A determinant that fails keeps its starting zero: a failed D makes every
     // division below fail, and a failed Dx, Dy or Dz makes its result read 0
     // whenever D is usable.
-    const auto determinant = [&r](std::string_view name, eval::Value v) {
-        const eval::Value noted = r.note(name, v);
+    const auto determinant = [&r](std::string_view name, const std::array<Fld, 9>& m) {
+        const eval::Value noted = r.note(name, expanded(r, m));
         return noted.ok() ? noted : r.constant(name, 0.0);
     };
-    const eval::Value d = determinant("D", q(kA1) * (q(kB2) * q(kC3) - q(kC2) * q(kB3)) -
-                                               q(kB1) * (q(kA2) * q(kC3) - q(kC2) * q(kA3)) +
-                                               q(kC1) * (q(kA2) * q(kB3) - q(kB2) * q(kA3)));
-    const eval::Value dx = determinant("Dx", q(kA) * (q(kB2) * q(kC3) - q(kC2) * q(kB3)) -
-                                                 q(kB1) * (q(kB) * q(kC3) - q(kC2) * q(kC)) +
-                                                 q(kC1) * (q(kB) * q(kB3) - q(kB2) * q(kC)));
-    const eval::Value dy = determinant("Dy", q(kA1) * (q(kB) * q(kC3) - q(kC2) * q(kC)) -
-                                                 q(kA) * (q(kA2) * q(kC3) - q(kC2) * q(kA3)) +
-                                                 q(kC1) * (q(kA2) * q(kC) - q(kB) * q(kA3)));
-    const eval::Value dz = determinant("Dz", q(kA1) * (q(kB2) * q(kC) - q(kB) * q(kB3)) -
-                                                 q(kB1) * (q(kA2) * q(kC) - q(kB) * q(kA3)) +
-                                                 q(kA) * (q(kA2) * q(kB3) - q(kB2) * q(kA3)));
+    const eval::Value d = determinant("D", {kA1, kB1, kC1, kA2, kB2, kC2, kA3, kB3, kC3});
+    const eval::Value dx = determinant("Dx", {kA, kB1, kC1, kB, kB2, kC2, kC, kB3, kC3});
+    const eval::Value dy = determinant("Dy", {kA1, kA, kC1, kA2, kB, kC2, kA3, kC, kC3});
+    const eval::Value dz = determinant("Dz", {kA1, kB1, kA, kA2, kB2, kB, kA3, kB3, kC});
     r.put7(kX, dx / d);
     r.put7(kY, dy / d);
     r.put7(kZ, dz / d);
