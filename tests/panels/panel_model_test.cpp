@@ -37,8 +37,8 @@ TEST(PanelModel, EveryElementLiesInsideItsPanel) {
         for (const Field& f : p->fields) {
             EXPECT_TRUE(inside(f.box, *p)) << f.name;
             EXPECT_GT(f.box.w, 0) << f.name;
-            if (f.label >= 0) {
-                EXPECT_LT(static_cast<std::size_t>(f.label), p->labels.size());
+            if (!f.label.empty()) {
+                EXPECT_NE(find_label(p->labels, f.label), nullptr) << f.name;
             }
             EXPECT_FALSE(accessible_name(*p, f).empty()) << f.name;
         }

@@ -13,14 +13,14 @@ namespace {
 enum Fld : int { Ci, Pi, Li, Qu, Ga, Cf, Cy, Cm, kUnits };
 
 constexpr Field kFields[] = {
-    {.name = "con4Ci", .box = {1320, 480, 1575, 360}, .label = 1},
-    {.name = "con4Pi", .box = {1320, 840, 1575, 360}, .label = 2},
-    {.name = "con4Li", .box = {1320, 1200, 1575, 360}, .label = 3},
-    {.name = "con4Qu", .box = {1320, 1560, 1575, 360}, .label = 4},
-    {.name = "con4Ga", .box = {1320, 1920, 1575, 360}, .label = 5},
-    {.name = "con4Cf", .box = {1320, 2280, 1575, 360}, .label = 6},
-    {.name = "con4Cy", .box = {1320, 2640, 1575, 360}, .label = 7},
-    {.name = "con4Cm", .box = {1320, 3000, 1575, 360}, .label = 8},
+    {.name = "con4Ci", .box = {1320, 480, 1575, 360}, .label = "z1(33)"},
+    {.name = "con4Pi", .box = {1320, 840, 1575, 360}, .label = "z1(34)"},
+    {.name = "con4Li", .box = {1320, 1200, 1575, 360}, .label = "z1(35)"},
+    {.name = "con4Qu", .box = {1320, 1560, 1575, 360}, .label = "z1(36)"},
+    {.name = "con4Ga", .box = {1320, 1920, 1575, 360}, .label = "z1(37)"},
+    {.name = "con4Cf", .box = {1320, 2280, 1575, 360}, .label = "z1(38)"},
+    {.name = "con4Cy", .box = {1320, 2640, 1575, 360}, .label = "z1(39)"},
+    {.name = "con4Cm", .box = {1320, 3000, 1575, 360}, .label = "z1(40)"},
 };
 static_assert(std::size(kFields) == kUnits);
 
@@ -40,6 +40,7 @@ constexpr Label kLabels[] = {
     {.control = "z1(39)", .caption = "Cubic Yard", .box = {120, 2640, 1215, 255}},
     {.control = "z1(40)", .caption = "Cubic Meter", .box = {120, 3000, 1215, 255}},
 };
+static_assert(captions_resolve(kFields, kLabels));
 
 // Units in one cubic meter, the factors of every cell but the listed ones.
 constexpr double kFactors[] = {

@@ -178,8 +178,10 @@ TEST_P(FactorTables, PanelLayoutFollowsTheConverterPattern) {
         EXPECT_EQ(field.box.w, 1575) << field.name;
         EXPECT_EQ(field.box.h, 360) << field.name;
         EXPECT_FALSE(field.locked) << field.name;
-        ASSERT_GE(field.label, 1) << field.name;
-        const auto& label = panel->labels[static_cast<std::size_t>(field.label)];
+        const panels::Label* named = panels::find_label(panel->labels, field.label);
+        ASSERT_NE(named, nullptr) << field.name;
+        ASSERT_NE(named, &title) << field.name;
+        const auto& label = *named;
         EXPECT_EQ(label.box.y, field.box.y) << field.name;
         EXPECT_EQ(label.box.h, 255) << field.name;
         EXPECT_EQ(label.rgb, panels::kWhite) << field.name;
