@@ -13,6 +13,7 @@
 
 #include "eval/field_eval.h"
 #include "eval/working.h"
+#include "panels/menu.h"
 
 namespace zentory::panels {
 
@@ -82,7 +83,9 @@ struct Picture {
 };
 
 struct Field {
-    std::string_view name;  // the control name, "con1Ce"
+    // The control name, "con1Ce". The command-line driver reads and prints
+    // fields by these names, so they are a public contract and never change.
+    std::string_view name;
     Rect box;
     bool locked = false;
     // The control name of the caption naming this field ("z1(0)"), or empty.
@@ -99,6 +102,8 @@ struct Panel {
     std::string_view name;          // "Picture2"
     std::string_view menu_item;     // "lc"
     std::string_view menu_caption;  // "&Length Conversions"
+    MenuId menu = MenuId::Bar;      // the menu that holds the item
+    int menu_order = 0;             // its place there, counted from 1
     int width = 0;
     int height = 0;
     int left = 120;  // where the start-up layout places it

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -73,6 +74,56 @@ TEST_F(MainWindowTest, MenuBarReadsFileSubjectsToolsHelp) {
     EXPECT_EQ(window->menu_action("mnuhow")->text(), "How To &Use...");
 }
 
+// Every menu and item, depth first: "name caption", one level of indent per
+// submenu.
+void walk_menu(const QList<QAction*>& actions, const QString& indent, QStringList& out) {
+    for (QAction* a : actions) {
+        out << indent + a->objectName() + " " + a->text();
+        if (a->menu()) walk_menu(a->menu()->actions(), indent + "  ", out);
+    }
+}
+
+TEST_F(MainWindowTest, MenuTreeKeepsItsNamesCaptionsAndOrder) {
+    QStringList tree;
+    walk_menu(window->menuBar()->actions(), "", tree);
+    // golden copy: the whole menu tree
+    const QStringList expected = {
+        "mnfi &File",
+        "  mnure &Reset",
+        "  mnuex E&xit",
+        "mnumat &Subjects",
+        "  mnucon &Conversions       ",
+        "    lc &Length Conversions",
+        "    wc &Weight Conversions",
+        "    ac &Area Conversions",
+        "    vc &Volume Converions",
+        "    mc &More Converions",
+        "  mnugeo &Geometry",
+        "    tr &Trignometry",
+        "    le &Line Equation",
+        "    ana &Analytic Geometry",
+        "    cir &Circular Geometry",
+        "  mnualg Algeb&ra",
+        "    tve T&wo Variable Equations",
+        "    three T&hree Variable Equations",
+        "    qe &Quadratic Equation",
+        "  mnuarith &Arithmatics",
+        "    per Per&centage Problems",
+        "    pp Proportio&nality Problems",
+        "  mnuphy &Physics",
+        "    nm &Linear Motion",
+        "    er &Einstein's Relativity",
+        "mnutool &Tools",
+        "  mnuperiod &Periodic Table",
+        "  calc &Calculator...",
+        "  mnuwork Show &Working",
+        "mnuhe &Help",
+        "  mnuhow How To &Use...",
+        "  mnuab A&bout",
+    };
+    EXPECT_EQ(tree, expected);
+}
+
 TEST_F(MainWindowTest, EachMenuItemShowsItsPanelAtItsSize) {
     std::vector<const panels::Panel*> shown(panels::calculator_panels().begin(),
                                             panels::calculator_panels().end());
@@ -82,7 +133,7 @@ TEST_F(MainWindowTest, EachMenuItemShowsItsPanelAtItsSize) {
         choose(std::string(panel->menu_item).c_str());
         ASSERT_NE(window->visible_panel(), nullptr);
         EXPECT_EQ(&window->visible_panel()->panel(), panel);
-        EXPECT_EQ(window->findChildren<PanelView*>().size(), 18);
+        EXPECT_EQ(window->findChildren<PanelView*>().size(), panels::all_panels().size());
         int visible = 0;
         for (PanelView* v : window->findChildren<PanelView*>()) visible += v->isVisible();
         EXPECT_EQ(visible, 1);
@@ -147,7 +198,7 @@ TEST_F(MainWindowTest, ResetEmptiesEveryFieldAndChangesNothingElse) {
             EXPECT_TRUE(edit->text().isEmpty()) << edit->objectName().toStdString();
             ++fields;
         }
-    EXPECT_EQ(fields, 149);
+    EXPECT_EQ(fields, panels::calculator_field_count());
 }
 
 TEST_F(MainWindowTest, EveryFieldHasACleanAccessibleName) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Panel Picture10: the real roots of a x² + b x + c = 0 by the quadratic formula.
-#include "panels/algebra/algebra.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
@@ -76,6 +76,8 @@ const Panel quadratic_panel = {
     .name = "Picture10",
     .menu_item = "qe",
     .menu_caption = "&Quadratic Equation",
+    .menu = MenuId::Algebra,
+    .menu_order = 3,
     .width = 4215,
     .height = 5055,
     .font = kSansFont,

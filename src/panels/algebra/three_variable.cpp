@@ -4,7 +4,7 @@
 //   a1 x + b1 y + c1 z = a
 //   a2 x + b2 y + c2 z = b
 //   a3 x + b3 y + c3 z = c
-#include "panels/algebra/algebra.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
@@ -129,6 +129,8 @@ const Panel three_variable_panel = {
     .name = "Picture12",
     .menu_item = "three",
     .menu_caption = "T&hree Variable Equations",
+    .menu = MenuId::Algebra,
+    .menu_order = 2,
     .width = 5055,
     .height = 5655,
     .font = kSansFont,

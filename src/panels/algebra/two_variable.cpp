@@ -2,7 +2,7 @@
 // Panel Picture11: two linear equations in two unknowns, solved by Cramer's rule.
 //   a1 x + b1 y = a
 //   a2 x + b2 y = b
-#include "panels/algebra/algebra.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
@@ -87,6 +87,8 @@ const Panel two_variable_panel = {
     .name = "Picture11",
     .menu_item = "tve",
     .menu_caption = "T&wo Variable Equations",
+    .menu = MenuId::Algebra,
+    .menu_order = 1,
     .width = 4695,
     .height = 4935,
     .font = kSansFont,

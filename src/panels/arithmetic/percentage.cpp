@@ -2,7 +2,7 @@
 // Panel Picture14: three percentage questions, each a sentence with two blanks
 // and a locked answer field below it. Enter in any of the nine fields answers
 // every question whose two blanks are filled.
-#include "panels/arithmetic/arithmetic.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
@@ -113,6 +113,8 @@ const Panel percentage_panel = {
     .name = "Picture14",
     .menu_item = "per",
     .menu_caption = "Per&centage Problems",
+    .menu = MenuId::Arithmetic,
+    .menu_order = 1,
     .width = 4575,
     .height = 4335,
     .font = kSansFont,

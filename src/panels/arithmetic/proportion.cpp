@@ -3,7 +3,7 @@
 // sentence whose blanks are both inputs and results. Enter runs only the case
 // the field belongs to; its steps run in order, each reading the texts left by
 // the steps before it, so a freshly written result feeds the next step.
-#include "panels/arithmetic/arithmetic.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
@@ -180,6 +180,8 @@ const Panel proportion_panel = {
     .name = "Picture6",
     .menu_item = "pp",
     .menu_caption = "Proportio&nality Problems",
+    .menu = MenuId::Arithmetic,
+    .menu_order = 2,
     .width = 6255,
     .height = 5175,
     .font = kSansFont,

@@ -2,8 +2,8 @@
 // Panel Picture3: area conversions among eight units.
 #include <iterator>
 
-#include "panels/conversions/conversions.h"
 #include "panels/conversions/factor_converter.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
@@ -79,6 +79,8 @@ const Panel area_panel = {
     .name = "Picture3",
     .menu_item = "ac",
     .menu_caption = "&Area Conversions",
+    .menu = MenuId::Conversions,
+    .menu_order = 3,
     .width = 2775,
     .height = 3495,
     .font = kSansFont,

@@ -3,8 +3,8 @@
 #include <iterator>
 #include <optional>
 
-#include "panels/conversions/conversions.h"
 #include "panels/conversions/factor_converter.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
@@ -115,6 +115,8 @@ const Panel length_panel = {
     .name = "Picture2",
     .menu_item = "lc",
     .menu_caption = "&Length Conversions",
+    .menu = MenuId::Conversions,
+    .menu_order = 1,
     .width = 5775,
     .height = 3135,
     .font = kSansFont,

@@ -2,7 +2,7 @@
 // Panel Picture5: two converters, temperature (Celsius, Fahrenheit, Kelvin) and
 // time (second to year, a year being 365.25 days). Enter in a field rewrites
 // the other fields of its own group from it.
-#include "panels/conversions/conversions.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
@@ -122,6 +122,8 @@ const Panel temperature_time_panel = {
     .name = "Picture5",
     .menu_item = "mc",
     .menu_caption = "&More Converions",
+    .menu = MenuId::Conversions,
+    .menu_order = 5,
     .width = 2895,
     .height = 4095,
     .font = kSansFont,

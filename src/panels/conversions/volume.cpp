@@ -3,8 +3,8 @@
 #include <iterator>
 #include <optional>
 
-#include "panels/conversions/conversions.h"
 #include "panels/conversions/factor_converter.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
@@ -97,6 +97,8 @@ const Panel volume_panel = {
     .name = "Picture4",
     .menu_item = "vc",
     .menu_caption = "&Volume Converions",
+    .menu = MenuId::Conversions,
+    .menu_order = 4,
     .width = 3015,
     .height = 3495,
     .font = kSansFont,

@@ -2,8 +2,8 @@
 // Panel Picture1: weight conversions among twelve units.
 #include <iterator>
 
-#include "panels/conversions/conversions.h"
 #include "panels/conversions/factor_converter.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
@@ -96,6 +96,8 @@ const Panel weight_panel = {
     .name = "Picture1",
     .menu_item = "wc",
     .menu_caption = "&Weight Conversions",
+    .menu = MenuId::Conversions,
+    .menu_order = 2,
     .width = 6015,
     .height = 2775,
     .font = kSansFont,

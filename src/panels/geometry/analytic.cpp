@@ -3,7 +3,7 @@
 // polar coordinates r, theta. Any two give the other two; Enter in any field runs
 // the polar chain.
 #include "panels/geometry/degrees.h"
-#include "panels/geometry/geometry.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
@@ -122,6 +122,8 @@ const Panel analytic_panel = {
     .name = "Picture7",
     .menu_item = "ana",
     .menu_caption = "&Analytic Geometry",
+    .menu = MenuId::Geometry,
+    .menu_order = 3,
     .width = 3255,
     .height = 4935,
     .font = kWindowFont,

@@ -2,7 +2,7 @@
 // Panel Picture8, circular geometry: radius, diameter, circumference, area and
 // the volume of the sphere of that radius. Any one gives the others; Enter in any
 // field runs the circle chain.
-#include "panels/geometry/geometry.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
@@ -120,6 +120,8 @@ const Panel circle_panel = {
     .name = "Picture8",
     .menu_item = "cir",
     .menu_caption = "&Circular Geometry",
+    .menu = MenuId::Geometry,
+    .menu_order = 4,
     .width = 3735,
     .height = 4935,
     .font = kSansFont,

@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "panels/geometry/degrees.h"
-#include "panels/geometry/geometry.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
@@ -195,6 +195,8 @@ const Panel line_equation_panel = {
     .name = "Picture15",
     .menu_item = "le",
     .menu_caption = "&Line Equation",
+    .menu = MenuId::Geometry,
+    .menu_order = 2,
     .width = 6495,
     .height = 5295,
     .font = kWindowFont,

@@ -10,7 +10,7 @@
 #include <variant>
 
 #include "panels/geometry/degrees.h"
-#include "panels/geometry/geometry.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
@@ -338,6 +338,8 @@ const Panel triangle_panel = {
     .name = "Picture9",
     .menu_item = "tr",
     .menu_caption = "&Trignometry",
+    .menu = MenuId::Geometry,
+    .menu_order = 1,
     .width = 3135,
     .height = 5175,
     .font = kSansFont,

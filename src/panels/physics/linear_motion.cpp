@@ -5,7 +5,7 @@
 // Enter.
 #include <initializer_list>
 
-#include "panels/physics/physics.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
@@ -139,6 +139,8 @@ const Panel linear_motion_panel = {
     .name = "Picture16",
     .menu_item = "nm",
     .menu_caption = "&Linear Motion",
+    .menu = MenuId::Physics,
+    .menu_order = 1,
     .width = 5175,
     .height = 4935,
     .font = kWindowFont,

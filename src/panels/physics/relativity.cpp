@@ -5,7 +5,7 @@
 // runs the chain of steps below once.
 #include <initializer_list>
 
-#include "panels/physics/physics.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
@@ -118,6 +118,8 @@ const Panel relativity_panel = {
     .name = "Picture17",
     .menu_item = "er",
     .menu_caption = "&Einstein's Relativity",
+    .menu = MenuId::Physics,
+    .menu_order = 2,
     .width = 4935,
     .height = 5055,
     .font = kWindowFont,

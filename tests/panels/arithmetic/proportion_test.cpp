@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "panels/arithmetic/arithmetic.h"
+#include "panels/registry.h"
 #include "panels/panel_fixture.h"
 
 namespace zentory::testing {

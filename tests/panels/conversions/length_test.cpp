@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "panels/conversions/conversions.h"
+#include "panels/registry.h"
 #include "panels/conversions/factor_converter.h"
 #include "panels/panel_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "panels/conversions/conversions.h"
+#include "panels/registry.h"
 #include "panels/panel_fixture.h"
 
 namespace zentory::testing {
