@@ -83,8 +83,7 @@ struct Picture {
 };
 
 struct Field {
-    // The control name, "con1Ce". The command-line driver reads and prints
-    // fields by these names, so they are a public contract and never change.
+    // The control name, "con1Ce": a public contract of zentory-cli, never renamed.
     std::string_view name;
     Rect box;
     bool locked = false;

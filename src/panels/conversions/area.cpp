@@ -41,8 +41,8 @@ constexpr Label kLabels[] = {
 };
 static_assert(captions_resolve(kFields, kLabels));
 
-// Units in one square mile, used exactly as listed (an acre is 4047.175
-// square meters by these).
+// Units in one square mile, kept to the digit since every converted text
+// depends on them (an acre is 4047.175 square meters by these).
 constexpr double kFactors[] = {
     /* Si  */ 4014489600,
     /* Sf  */ 27878400,

@@ -54,8 +54,9 @@ constexpr Label kLabels[] = {
 };
 static_assert(captions_resolve(kFields, kLabels));
 
-// Units in one league, used exactly as listed: 2.5401 centimeters per inch,
-// and a knot cut short in its last digits.
+// Units in one league, kept to the digit since every converted text depends
+// on them: 2.5401 centimeters per inch, and a knot cut short in its last
+// digits.
 constexpr double kFactors[] = {
     /* Ce */ 482822.208,
     /* I  */ 190080,

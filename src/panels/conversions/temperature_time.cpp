@@ -46,7 +46,8 @@ constexpr Label kLabels[] = {
 };
 static_assert(captions_resolve(kFields, kLabels));
 
-// The three time factors are used as written, not as exact fractions.
+// The three time factors are these rounded decimals, not exact fractions; the
+// converted texts depend on their last digits.
 constexpr double kPerMinute = 0.01666666666667;
 constexpr double kPerHour = 0.000277777777778;
 constexpr double kPerDay = 1.15740741E-5;

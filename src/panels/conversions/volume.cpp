@@ -57,7 +57,7 @@ static_assert(std::size(kFactors) == kUnits);
 
 // The cells among pint, quart and gallon and among cubic inch, feet and yard
 // use whole-number ratios instead of the factors; the two ways disagree
-// slightly, as the volume table has it.
+// slightly, and the converted texts keep that difference.
 constexpr RatioCell kExceptions[] = {
     {Ci, Cf, {27, 46656}},
     {Ci, Cy, {1, 46656}},

@@ -50,8 +50,8 @@ constexpr Label kLabels[] = {
 };
 static_assert(captions_resolve(kFields, kLabels));
 
-// Units in one long ton, used exactly as listed: 1016.057335 kilograms, and
-// the "Short Ton" field holds tonnes.
+// Units in one long ton, kept to the digit since every converted text depends
+// on them: 1016.057335 kilograms, and the "Short Ton" field holds tonnes.
 constexpr double kFactors[] = {
     /* Mg */ 1016057335,
     /* Gr */ 15631651.3,

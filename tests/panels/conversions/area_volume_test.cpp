@@ -52,7 +52,7 @@ TEST_P(AreaVolumeConversion, WritesTheListedTextsAndKeepsTheSource) { check(GetP
 INSTANTIATE_TEST_SUITE_P(Examples, AreaVolumeConversion, ::testing::ValuesIn(kAreaVolumeCases),
                          CaseName);
 
-// Every cell of the volume table as written: x × multiplier, then
+// Every cell of the volume conversion: x × multiplier, then
 // / divisor when there is one. Rows are sources, columns targets, in Tab order.
 TEST(VolumeTable, EveryCellIsTheListedExpression) {
     using panels::Ratio;
