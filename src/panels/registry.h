@@ -29,7 +29,8 @@
     X(percentage_panel)              \
     X(proportion_panel)              \
     X(linear_motion_panel)           \
-    X(relativity_panel)
+    X(relativity_panel)              \
+    /* one line per panel, each ending in a backslash */
 
 namespace zentory::panels {
 

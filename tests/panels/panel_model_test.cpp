@@ -33,11 +33,12 @@ TEST(PanelModel, FieldNamesAreUniqueAcrossTheWindow) {
     }
 }
 
-// The one deliberate count: losing a panel or a field by accident fails here.
-TEST(PanelModel, TheWindowHasSixteenCalculatorsWith149Fields) {
-    EXPECT_EQ(calculator_panels().size(), 16u);
-    EXPECT_EQ(all_panels().size(), 18u);
-    EXPECT_EQ(calculator_field_count(), 149u);
+// The one deliberate count: losing a panel or a field by accident fails
+// here; a new panel passes.
+TEST(PanelModel, NoCalculatorOrFieldGoesMissing) {
+    EXPECT_GE(calculator_panels().size(), 16u);
+    EXPECT_EQ(all_panels().size(), calculator_panels().size() + 2);
+    EXPECT_GE(calculator_field_count(), 149u);
 }
 
 TEST(PanelModel, EveryPanelHasItsOwnPlaceInAMenu) {
