@@ -20,9 +20,9 @@
 //                     opcode's bit 2 is set, which must then change no result
 //                     and explain every field it changed
 //     op % 4 == 3     another key: panel, field, key code (13 becomes -13)
-//   A panel byte picks a calculator panel (value % 16), a field byte one of
-//   its fields (value % field count). fuzz_make_seeds writes inputs in this
-//   layout.
+//   A panel byte picks a calculator panel (value % panel count), a field
+//   byte one of its fields (value % field count). fuzz_make_seeds writes
+//   inputs in this layout.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -2,7 +2,8 @@
 // Writes the seed corpora of the three fuzz targets into
 // <folder>/fuzz_parse, <folder>/fuzz_forms and <folder>/fuzz_panels:
 //   fuzz_make_seeds fuzz/corpus
-// Panel sessions name their fields, so the seeds follow the panel tables.
+// Panel sessions name their fields, so the seeds follow the panels' field
+// names.
 #include <cfloat>
 #include <cmath>
 #include <cstdio>

@@ -51,8 +51,8 @@ void print_list(std::ostream& out) {
         out << strip_access_key(panel->menu_caption) << " (" << panel->name << ")\n";
         for (const auto& field : panel->fields) {
             out << "  " << field.name;
-            if (field.label >= 0)
-                out << " \"" << panel->labels[static_cast<std::size_t>(field.label)].caption << '"';
+            if (const panels::Label* label = panels::find_label(panel->labels, field.label))
+                out << " \"" << label->caption << '"';
             if (!field.quantity.empty()) out << " (" << field.quantity << ')';
             out << '\n';
         }

@@ -11,14 +11,13 @@ int Panel::field_index(std::string_view field_name) const {
 
 std::string_view accessible_name(const Panel& panel, const Field& field) {
     if (!field.quantity.empty()) return field.quantity;
-    if (field.label < 0 || static_cast<std::size_t>(field.label) >= panel.labels.size())
-        return field.name;
-    const Label& label = panel.labels[static_cast<std::size_t>(field.label)];
-    std::string_view name = label.caption;
+    const Label* label = find_label(panel.labels, field.label);
+    if (label == nullptr) return field.name;
+    std::string_view name = label->caption;
     const auto trimmed = [](char c) { return c == ' ' || c == '='; };
     while (!name.empty() && trimmed(name.front())) name.remove_prefix(1);
     while (!name.empty() && trimmed(name.back())) name.remove_suffix(1);
-    if (label.has_font && label.font.face == Face::Symbol) {
+    if (label->has_font && label->font.face == Face::Symbol) {
         if (name == "a") return "alpha";
         if (name == "b") return "beta";
         if (name == "g") return "gamma";

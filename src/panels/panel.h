@@ -13,6 +13,7 @@
 
 #include "eval/field_eval.h"
 #include "eval/working.h"
+#include "panels/menu.h"
 
 namespace zentory::panels {
 
@@ -82,11 +83,15 @@ struct Picture {
 };
 
 struct Field {
-    std::string_view name;  // the control name, "con1Ce"
+    // The control name, "con1Ce": a public contract of zentory-cli, never renamed.
+    std::string_view name;
     Rect box;
     bool locked = false;
-    // Index into the panel's labels of the caption naming this field, or -1.
-    int label = -1;
+    // The control name of the caption naming this field ("z1(0)"), or empty.
+    // A name rather than an index, so inserting a caption renames nothing;
+    // each panel checks at compile time that its names resolve
+    // (captions_resolve).
+    std::string_view label = {};
     // What the field holds, for fields whose caption does not name it alone
     // ("a1", "result x"); otherwise the name comes from the label.
     std::string_view quantity = {};
@@ -96,6 +101,8 @@ struct Panel {
     std::string_view name;          // "Picture2"
     std::string_view menu_item;     // "lc"
     std::string_view menu_caption;  // "&Length Conversions"
+    MenuId menu = MenuId::Bar;      // the menu that holds the item
+    int menu_order = 0;             // its place there, counted from 1
     int width = 0;
     int height = 0;
     int left = 120;  // where the start-up layout places it
@@ -115,6 +122,27 @@ struct Panel {
 
     int field_index(std::string_view field_name) const;
 };
+
+// The caption a field names by control name; null when the field names none
+// or the panel has no caption of that name.
+constexpr const Label* find_label(std::span<const Label> labels, std::string_view control) {
+    if (control.empty()) return nullptr;
+    for (const Label& l : labels)
+        if (l.control == control) return &l;
+    return nullptr;
+}
+
+// True when every field's caption name, where given, names exactly one caption.
+// Each panel states static_assert(captions_resolve(kFields, kLabels)).
+constexpr bool captions_resolve(std::span<const Field> fields, std::span<const Label> labels) {
+    for (const Field& f : fields) {
+        if (f.label.empty()) continue;
+        int matches = 0;
+        for (const Label& l : labels) matches += l.control == f.label;
+        if (matches != 1) return false;
+    }
+    return true;
+}
 
 // A field's name for screen readers and tests: its quantity when given, else
 // its label's caption without '=' and blanks, a Greek letter spelled out.

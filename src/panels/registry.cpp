@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "panels/registry.h"
 
+#include <algorithm>
 #include <array>
-
-#include "panels/algebra/algebra.h"
-#include "panels/arithmetic/arithmetic.h"
-#include "panels/conversions/conversions.h"
-#include "panels/geometry/geometry.h"
-#include "panels/physics/physics.h"
+#include <iterator>
 
 namespace zentory::panels {
 
@@ -16,34 +12,28 @@ extern const Panel periodic_table_panel_data;
 
 namespace {
 
-constexpr std::array<const Panel*, 18> kAll = {
-    &length_panel,
-    &weight_panel,
-    &area_panel,
-    &volume_panel,
-    &temperature_time_panel,
-    &triangle_panel,
-    &line_equation_panel,
-    &analytic_panel,
-    &circle_panel,
-    &two_variable_panel,
-    &three_variable_panel,
-    &quadratic_panel,
-    &percentage_panel,
-    &proportion_panel,
-    &linear_motion_panel,
-    &relativity_panel,
-    &periodic_table_panel_data,
-    &about_panel_data,
-};
-constexpr std::size_t kCalculators = 16;
+#define ZENTORY_PANEL_ADDRESS(name) &name,
+constexpr const Panel* kCalculators[] = {ZENTORY_CALCULATOR_PANELS(ZENTORY_PANEL_ADDRESS)};
+#undef ZENTORY_PANEL_ADDRESS
+
+constexpr auto kAll = [] {
+    std::array<const Panel*, std::size(kCalculators) + 2> all{};
+    std::ranges::copy(kCalculators, all.begin());
+    all[std::size(kCalculators)] = &periodic_table_panel_data;
+    all[std::size(kCalculators) + 1] = &about_panel_data;
+    return all;
+}();
 
 }  // namespace
 
-std::span<const Panel* const> calculator_panels() {
-    return std::span<const Panel* const>(kAll).first(kCalculators);
-}
+std::span<const Panel* const> calculator_panels() { return kCalculators; }
 std::span<const Panel* const> all_panels() { return kAll; }
+
+std::size_t calculator_field_count() {
+    std::size_t count = 0;
+    for (const Panel* p : kCalculators) count += p->fields.size();
+    return count;
+}
 
 const Panel& about_panel() { return about_panel_data; }
 const Panel& periodic_table_panel() { return periodic_table_panel_data; }
@@ -58,6 +48,14 @@ const Panel* find_panel_by_menu_item(std::string_view menu_item) {
     for (const Panel* p : kAll)
         if (p->menu_item == menu_item) return p;
     return nullptr;
+}
+
+std::vector<const Panel*> menu_panels(MenuId menu) {
+    std::vector<const Panel*> items;
+    for (const Panel* p : kAll)
+        if (p->menu == menu) items.push_back(p);
+    std::ranges::stable_sort(items, {}, &Panel::menu_order);
+    return items;
 }
 
 std::optional<FieldRef> find_field(std::string_view name) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Twips to pixels, and the window frame the panel table's window sizes count.
+// Twips to pixels, and the window frame that the panels' window sizes count.
 #pragma once
 
 #include <QPoint>
@@ -18,7 +18,7 @@ constexpr int px(int twips) { return twips / kTwipsPerPixel; }
 
 inline QRect px(const panels::Rect& r) { return {px(r.x), px(r.y), px(r.w), px(r.h)}; }
 
-// The window sizes of the panel table are outer sizes: a fixed single border
+// A panel's window_width and window_height are outer sizes: a fixed single border
 // of 3 px on each side, an 18 px caption and a 19 px menu bar around the
 // client area. Here the window manager draws the frame and our own menu bar
 // has its own height, so only the client area is derived from those sizes.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/main_window.h"
 
+#include <limits>
+
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
@@ -47,50 +49,24 @@ private:
 
 namespace {
 
-enum class Command { Submenu, ShowPanel, Reset, Exit, Calculator, ShowWorking, HowToUse, About };
+enum class Command { Reset, Exit, Calculator, ShowWorking, HowToUse };
 
-struct MenuItem {
+// The window's own commands, placed among the panels' items of their menus by
+// menu order.
+struct CommandItem {
     const char* name;
     const char* caption;
-    const char* parent;  // nullptr: the menu bar
+    panels::MenuId menu;
+    int menu_order;
     Command command;
 };
 
-// The menu tree in display order; a panel's item shows the panel whose menu
-// item it is.
-constexpr MenuItem kMenu[] = {
-    {"mnfi", "&File", nullptr, Command::Submenu},
-    {"mnure", "&Reset", "mnfi", Command::Reset},
-    {"mnuex", "E&xit", "mnfi", Command::Exit},
-    {"mnumat", "&Subjects", nullptr, Command::Submenu},
-    {"mnucon", "&Conversions       ", "mnumat", Command::Submenu},
-    {"lc", nullptr, "mnucon", Command::ShowPanel},
-    {"wc", nullptr, "mnucon", Command::ShowPanel},
-    {"ac", nullptr, "mnucon", Command::ShowPanel},
-    {"vc", nullptr, "mnucon", Command::ShowPanel},
-    {"mc", nullptr, "mnucon", Command::ShowPanel},
-    {"mnugeo", "&Geometry", "mnumat", Command::Submenu},
-    {"tr", nullptr, "mnugeo", Command::ShowPanel},
-    {"le", nullptr, "mnugeo", Command::ShowPanel},
-    {"ana", nullptr, "mnugeo", Command::ShowPanel},
-    {"cir", nullptr, "mnugeo", Command::ShowPanel},
-    {"mnualg", "Algeb&ra", "mnumat", Command::Submenu},
-    {"tve", nullptr, "mnualg", Command::ShowPanel},
-    {"three", nullptr, "mnualg", Command::ShowPanel},
-    {"qe", nullptr, "mnualg", Command::ShowPanel},
-    {"mnuarith", "&Arithmatics", "mnumat", Command::Submenu},
-    {"per", nullptr, "mnuarith", Command::ShowPanel},
-    {"pp", nullptr, "mnuarith", Command::ShowPanel},
-    {"mnuphy", "&Physics", "mnumat", Command::Submenu},
-    {"nm", nullptr, "mnuphy", Command::ShowPanel},
-    {"er", nullptr, "mnuphy", Command::ShowPanel},
-    {"mnutool", "&Tools", nullptr, Command::Submenu},
-    {"mnuperiod", nullptr, "mnutool", Command::ShowPanel},
-    {"calc", "&Calculator...", "mnutool", Command::Calculator},
-    {"mnuwork", "Show &Working", "mnutool", Command::ShowWorking},
-    {"mnuhe", "&Help", nullptr, Command::Submenu},
-    {"mnuhow", "How To &Use...", "mnuhe", Command::HowToUse},
-    {"mnuab", "A&bout", "mnuhe", Command::About},
+constexpr CommandItem kCommands[] = {
+    {"mnure", "&Reset", panels::MenuId::File, 1, Command::Reset},
+    {"mnuex", "E&xit", panels::MenuId::File, 2, Command::Exit},
+    {"calc", "&Calculator...", panels::MenuId::Tools, 2, Command::Calculator},
+    {"mnuwork", "Show &Working", panels::MenuId::Tools, 3, Command::ShowWorking},
+    {"mnuhow", "How To &Use...", panels::MenuId::Help, 1, Command::HowToUse},
 };
 
 QString qstr(std::string_view s) {
@@ -131,33 +107,30 @@ MainWindow::MainWindow(eval::NumberFormat fmt, QWidget* parent)
 void MainWindow::show_working() { m_working->open_beside(*this); }
 
 void MainWindow::build_menus() {
-    std::vector<std::pair<const char*, QMenu*>> menus;
-    const auto menu_named = [&menus](const char* name) -> QMenu* {
-        for (const auto& [n, m] : menus)
-            if (std::string_view(n) == name) return m;
-        return nullptr;
+    std::vector<std::pair<panels::MenuId, QMenu*>> menus;
+    for (const panels::Menu& m : panels::kMenus) {
+        QMenu* parent = nullptr;
+        for (const auto& [id, menu] : menus)
+            if (id == m.parent) parent = menu;
+        const QString caption = qstr(m.caption);
+        QMenu* menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+        menu->setObjectName(qstr(m.name));
+        menu->menuAction()->setObjectName(qstr(m.name));
+        menus.emplace_back(m.id, menu);
+    }
+    const auto add_panel_item = [this](QMenu* menu, const panels::Panel& panel) {
+        QAction* action = menu->addAction(qstr(panel.menu_caption));
+        action->setObjectName(qstr(panel.menu_item));
+        // The About item returns the whole window to its start-up layout.
+        if (&panel == &panels::about_panel())
+            connect(action, &QAction::triggered, this, &MainWindow::startup_layout);
+        else
+            connect(action, &QAction::triggered, this, [this, &panel] { show_panel(panel); });
     };
-    for (const MenuItem& item : kMenu) {
-        const panels::Panel* panel = nullptr;
-        QString caption = item.caption ? QString::fromUtf8(item.caption) : QString();
-        if (item.command == Command::ShowPanel) {
-            panel = panels::find_panel_by_menu_item(item.name);
-            caption = qstr(panel->menu_caption);
-        }
-        QMenu* parent = item.parent ? menu_named(item.parent) : nullptr;
-        if (item.command == Command::Submenu) {
-            QMenu* menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
-            menu->setObjectName(QString::fromUtf8(item.name));
-            menu->menuAction()->setObjectName(QString::fromUtf8(item.name));
-            menus.emplace_back(item.name, menu);
-            continue;
-        }
-        QAction* action = parent->addAction(caption);
+    const auto add_command_item = [this](QMenu* menu, const CommandItem& item) {
+        QAction* action = menu->addAction(QString::fromUtf8(item.caption));
         action->setObjectName(QString::fromUtf8(item.name));
         switch (item.command) {
-        case Command::ShowPanel:
-            connect(action, &QAction::triggered, this, [this, panel] { show_panel(*panel); });
-            break;
         case Command::Reset: connect(action, &QAction::triggered, this, &MainWindow::reset); break;
         case Command::Exit: connect(action, &QAction::triggered, this, &QWidget::close); break;
         case Command::Calculator:
@@ -169,11 +142,22 @@ void MainWindow::build_menus() {
         case Command::HowToUse:
             connect(action, &QAction::triggered, this, [] { open_help_document(); });
             break;
-        case Command::About:
-            connect(action, &QAction::triggered, this, &MainWindow::startup_layout);
-            break;
-        case Command::Submenu: break;
         }
+    };
+    for (const auto& [id, menu] : menus) {
+        // The panels' items and the window's commands, merged by menu order.
+        const std::vector<const panels::Panel*> items = panels::menu_panels(id);
+        auto item = items.begin();
+        const auto add_panels_before = [&](int order) {
+            for (; item != items.end() && (*item)->menu_order < order; ++item)
+                add_panel_item(menu, **item);
+        };
+        for (const CommandItem& command : kCommands) {
+            if (command.menu != id) continue;
+            add_panels_before(command.menu_order);
+            add_command_item(menu, command);
+        }
+        add_panels_before(std::numeric_limits<int>::max());
     }
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window: menu bar, the eighteen panels (one shown at a time), the
-// rule under the menu bar, and the commands of the menus.
+// The main window: menu bar, every panel of the registry (one shown at a
+// time), the rule under the menu bar, and the commands of the menus.
 #pragma once
 
 #include <vector>

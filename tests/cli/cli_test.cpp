@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "panels/registry.h"
+
 namespace zentory::cli {
 namespace {
 
@@ -77,7 +79,7 @@ TEST(Cli, ResetEmptiesEveryField) {
     std::istringstream lines(r.out);
     int count = 0;
     for (std::string line; std::getline(lines, line); ++count) EXPECT_EQ(line.back(), '=') << line;
-    EXPECT_EQ(count, 149);
+    EXPECT_EQ(count, panels::calculator_field_count());
 }
 
 TEST(Cli, ListsPanelsWithFieldsAndCaptions) {

@@ -204,9 +204,10 @@ inline void expect_layout(const panels::Panel& panel, std::span<const FieldPlace
         EXPECT_EQ(panels::accessible_name(panel, field), rows[i].caption);
         EXPECT_EQ(field.box.x, rows[i].x) << field.name;
         EXPECT_EQ(field.box.y, rows[i].y) << field.name;
-        const auto& label = panel.labels[static_cast<std::size_t>(field.label)];
-        EXPECT_EQ(label.box.x, rows[i].label_x) << field.name;
-        EXPECT_EQ(label.box.w, rows[i].label_w) << field.name;
+        const panels::Label* label = panels::find_label(panel.labels, field.label);
+        ASSERT_NE(label, nullptr) << field.name;
+        EXPECT_EQ(label->box.x, rows[i].label_x) << field.name;
+        EXPECT_EQ(label->box.w, rows[i].label_w) << field.name;
     }
     const auto& title = panel.labels[0];
     EXPECT_EQ(title.caption, title_row.caption);

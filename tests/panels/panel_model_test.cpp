@@ -3,8 +3,11 @@
 // panel, every caption named.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "panels/registry.h"
 
@@ -23,11 +26,37 @@ TEST(PanelModel, FieldNamesAreUniqueAcrossTheWindow) {
             EXPECT_TRUE(names.insert(f.name).second) << f.name;
             ++count;
         }
-    EXPECT_EQ(count, 149u);
+    EXPECT_EQ(count, calculator_field_count());
     for (const Panel* p : all_panels()) {
         EXPECT_EQ(find_panel(p->name), p);
         EXPECT_EQ(find_panel_by_menu_item(p->menu_item), p);
     }
+}
+
+// The one deliberate count: losing a panel or a field by accident fails
+// here; a new panel passes.
+TEST(PanelModel, NoCalculatorOrFieldGoesMissing) {
+    EXPECT_GE(calculator_panels().size(), 16u);
+    EXPECT_EQ(all_panels().size(), calculator_panels().size() + 2);
+    EXPECT_GE(calculator_field_count(), 149u);
+}
+
+TEST(PanelModel, EveryPanelHasItsOwnPlaceInAMenu) {
+    std::set<std::pair<MenuId, int>> places;
+    for (const Panel* p : all_panels()) {
+        SCOPED_TRACE(std::string(p->name));
+        const auto row = std::ranges::find(kMenus, p->menu, &Menu::id);
+        ASSERT_NE(row, std::end(kMenus));
+        EXPECT_GE(p->menu_order, 1);
+        EXPECT_TRUE(places.emplace(p->menu, p->menu_order).second);
+        const auto items = menu_panels(p->menu);
+        EXPECT_NE(std::ranges::find(items, p), items.end());
+    }
+    // Items in a menu come in their menu order.
+    const auto conversions = menu_panels(MenuId::Conversions);
+    ASSERT_EQ(conversions.size(), 5u);
+    EXPECT_EQ(conversions.front()->menu_item, "lc");
+    EXPECT_EQ(conversions.back()->menu_item, "mc");
 }
 
 TEST(PanelModel, EveryElementLiesInsideItsPanel) {
@@ -37,8 +66,8 @@ TEST(PanelModel, EveryElementLiesInsideItsPanel) {
         for (const Field& f : p->fields) {
             EXPECT_TRUE(inside(f.box, *p)) << f.name;
             EXPECT_GT(f.box.w, 0) << f.name;
-            if (f.label >= 0) {
-                EXPECT_LT(static_cast<std::size_t>(f.label), p->labels.size());
+            if (!f.label.empty()) {
+                EXPECT_NE(find_label(p->labels, f.label), nullptr) << f.name;
             }
             EXPECT_FALSE(accessible_name(*p, f).empty()) << f.name;
         }

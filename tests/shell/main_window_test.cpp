@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -73,6 +78,62 @@ TEST_F(MainWindowTest, MenuBarReadsFileSubjectsToolsHelp) {
     EXPECT_EQ(window->menu_action("mnuhow")->text(), "How To &Use...");
 }
 
+// Every menu and item, depth first: "name caption", one level of indent per
+// submenu.
+void walk_menu(const QList<QAction*>& actions, const std::string& indent,
+               std::vector<std::string>& out) {
+    for (QAction* a : actions) {
+        out.push_back(indent + (a->objectName() + " " + a->text()).toStdString());
+        if (a->menu()) walk_menu(a->menu()->actions(), indent + "  ", out);
+    }
+}
+
+// A new panel adds its item; every existing menu and item keeps its name,
+// caption and place.
+TEST_F(MainWindowTest, MenuTreeKeepsItsNamesCaptionsAndOrder) {
+    std::vector<std::string> tree;
+    walk_menu(window->menuBar()->actions(), "", tree);
+    // golden copy: the menu tree
+    const std::vector<std::string> expected = {
+        "mnfi &File",
+        "  mnure &Reset",
+        "  mnuex E&xit",
+        "mnumat &Subjects",
+        "  mnucon &Conversions       ",
+        "    lc &Length Conversions",
+        "    wc &Weight Conversions",
+        "    ac &Area Conversions",
+        "    vc &Volume Converions",
+        "    mc &More Converions",
+        "  mnugeo &Geometry",
+        "    tr &Trignometry",
+        "    le &Line Equation",
+        "    ana &Analytic Geometry",
+        "    cir &Circular Geometry",
+        "  mnualg Algeb&ra",
+        "    tve T&wo Variable Equations",
+        "    three T&hree Variable Equations",
+        "    qe &Quadratic Equation",
+        "  mnuarith &Arithmatics",
+        "    per Per&centage Problems",
+        "    pp Proportio&nality Problems",
+        "  mnuphy &Physics",
+        "    nm &Linear Motion",
+        "    er &Einstein's Relativity",
+        "mnutool &Tools",
+        "  mnuperiod &Periodic Table",
+        "  calc &Calculator...",
+        "  mnuwork Show &Working",
+        "mnuhe &Help",
+        "  mnuhow How To &Use...",
+        "  mnuab A&bout",
+    };
+    std::vector<std::string> known;
+    for (const std::string& row : tree)
+        if (std::ranges::find(expected, row) != expected.end()) known.push_back(row);
+    EXPECT_EQ(known, expected);
+}
+
 TEST_F(MainWindowTest, EachMenuItemShowsItsPanelAtItsSize) {
     std::vector<const panels::Panel*> shown(panels::calculator_panels().begin(),
                                             panels::calculator_panels().end());
@@ -82,7 +143,7 @@ TEST_F(MainWindowTest, EachMenuItemShowsItsPanelAtItsSize) {
         choose(std::string(panel->menu_item).c_str());
         ASSERT_NE(window->visible_panel(), nullptr);
         EXPECT_EQ(&window->visible_panel()->panel(), panel);
-        EXPECT_EQ(window->findChildren<PanelView*>().size(), 18);
+        EXPECT_EQ(window->findChildren<PanelView*>().size(), panels::all_panels().size());
         int visible = 0;
         for (PanelView* v : window->findChildren<PanelView*>()) visible += v->isVisible();
         EXPECT_EQ(visible, 1);
@@ -147,7 +208,7 @@ TEST_F(MainWindowTest, ResetEmptiesEveryFieldAndChangesNothingElse) {
             EXPECT_TRUE(edit->text().isEmpty()) << edit->objectName().toStdString();
             ++fields;
         }
-    EXPECT_EQ(fields, 149);
+    EXPECT_EQ(fields, panels::calculator_field_count());
 }
 
 TEST_F(MainWindowTest, EveryFieldHasACleanAccessibleName) {

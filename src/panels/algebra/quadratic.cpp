@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Panel Picture10: the real roots of a x² + b x + c = 0 by the quadratic formula.
-#include "panels/algebra/algebra.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
@@ -8,22 +8,19 @@ namespace {
 // Indices into kFields, in Tab order.
 enum Fld : int { kA, kB, kC, kX1, kX2 };
 
-// Indices into kLabels of the captions beside the fields.
-enum LabelId : int { kLabelA = 5, kLabelB = 6, kLabelC = 7, kLabelX1 = 8, kLabelX2 = 9 };
-
 constexpr Field kFields[] = {
-    {.name = "ap1a", .box = {1440, 2520, 1575, 360}, .label = kLabelA},
-    {.name = "ap1b", .box = {1440, 2880, 1575, 360}, .label = kLabelB},
-    {.name = "ap1c", .box = {1440, 3240, 1575, 360}, .label = kLabelC},
+    {.name = "ap1a", .box = {1440, 2520, 1575, 360}, .label = "z1(128)"},
+    {.name = "ap1b", .box = {1440, 2880, 1575, 360}, .label = "z1(129)"},
+    {.name = "ap1c", .box = {1440, 3240, 1575, 360}, .label = "z1(130)"},
     {.name = "ap1x1",
      .box = {1440, 4080, 1575, 360},
      .locked = true,
-     .label = kLabelX1,
+     .label = "z1(195)",
      .quantity = "first root"},
     {.name = "ap1x2",
      .box = {1440, 4440, 1575, 360},
      .locked = true,
-     .label = kLabelX2,
+     .label = "z1(133)",
      .quantity = "second root"},
 };
 
@@ -54,8 +51,7 @@ constexpr Label kLabels[] = {
     {.control = "z1(195)", .caption = "either ;", .box = {600, 4080, 615, 255}},
     {.control = "z1(133)", .caption = "or", .box = {960, 4440, 375, 255}},
 };
-
-static_assert(kLabels[kLabelA].control == "z1(128)" && kLabels[kLabelX2].control == "z1(133)");
+static_assert(captions_resolve(kFields, kLabels));
 
 // Enter in any field, the locked roots included, solves the equation. Each root
 // is its own statement, so a root beyond the single-precision range leaves the
@@ -78,6 +74,8 @@ const Panel quadratic_panel = {
     .name = "Picture10",
     .menu_item = "qe",
     .menu_caption = "&Quadratic Equation",
+    .menu = MenuId::Algebra,
+    .menu_order = 3,
     .width = 4215,
     .height = 5055,
     .font = kSansFont,

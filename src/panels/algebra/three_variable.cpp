@@ -8,16 +8,13 @@
 #include <cstddef>
 #include <string_view>
 
-#include "panels/algebra/algebra.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
 
 // Indices into kFields, in Tab order.
 enum Fld : int { kA1, kB1, kC1, kA, kA2, kB2, kC2, kB, kA3, kB3, kC3, kC, kX, kY, kZ };
-
-// Indices into kLabels of the captions that name a field.
-enum LabelId : int { kLabelX = 16, kLabelY = 18, kLabelZ = 20 };
 
 constexpr Field kFields[] = {
     {.name = "ap8a1", .box = {120, 3120, 735, 360}, .quantity = "a1"},
@@ -35,17 +32,17 @@ constexpr Field kFields[] = {
     {.name = "ap8x",
      .box = {1800, 4440, 1575, 360},
      .locked = true,
-     .label = kLabelX,
+     .label = "z1(108)",
      .quantity = "result x"},
     {.name = "ap8y",
      .box = {1800, 4800, 1575, 360},
      .locked = true,
-     .label = kLabelY,
+     .label = "z1(109)",
      .quantity = "result y"},
     {.name = "ap8z",
      .box = {1800, 5160, 1575, 360},
      .locked = true,
-     .label = kLabelZ,
+     .label = "z1(110)",
      .quantity = "result z"},
 };
 
@@ -94,9 +91,7 @@ constexpr Label kLabels[] = {
     {.control = "z1(161)", .caption = "and", .box = {120, 5160, 615, 255}},
     {.control = "z1(110)", .caption = "z  =", .box = {1320, 5160, 375, 255}},
 };
-
-static_assert(kLabels[kLabelX].control == "z1(108)" && kLabels[kLabelY].control == "z1(109)" &&
-              kLabels[kLabelZ].control == "z1(110)");
+static_assert(captions_resolve(kFields, kLabels));
 
 // The determinant of the fields of `m`, row by row, expanded along its first
 // row: each 2 x 2 minor, each first-row entry times its minor, then the first
@@ -134,6 +129,8 @@ const Panel three_variable_panel = {
     .name = "Picture12",
     .menu_item = "three",
     .menu_caption = "T&hree Variable Equations",
+    .menu = MenuId::Algebra,
+    .menu_order = 2,
     .width = 5055,
     .height = 5655,
     .font = kSansFont,

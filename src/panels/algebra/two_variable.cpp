@@ -2,16 +2,13 @@
 // Panel Picture11: two linear equations in two unknowns, solved by Cramer's rule.
 //   a1 x + b1 y = a
 //   a2 x + b2 y = b
-#include "panels/algebra/algebra.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
 
 // Indices into kFields, in Tab order.
 enum Fld : int { kA1, kB1, kA, kA2, kB2, kB, kX, kY };
-
-// Indices into kLabels of the captions that name a field.
-enum LabelId : int { kLabelX = 12, kLabelY = 14 };
 
 constexpr Field kFields[] = {
     {.name = "ap2a1", .box = {720, 3000, 753, 360}, .quantity = "a1"},
@@ -23,12 +20,12 @@ constexpr Field kFields[] = {
     {.name = "ap2x",
      .box = {1680, 3960, 1575, 360},
      .locked = true,
-     .label = kLabelX,
+     .label = "z1(123)",
      .quantity = "result x"},
     {.name = "ap2y",
      .box = {1680, 4320, 1575, 360},
      .locked = true,
-     .label = kLabelY,
+     .label = "z1(124)",
      .quantity = "result y"},
 };
 
@@ -70,8 +67,7 @@ constexpr Label kLabels[] = {
     {.control = "z1(150)", .caption = "and", .box = {120, 4320, 495, 255}},
     {.control = "z1(124)", .caption = "y =", .box = {1200, 4320, 375, 255}},
 };
-
-static_assert(kLabels[kLabelX].caption == "x  =" && kLabels[kLabelY].caption == "y =");
+static_assert(captions_resolve(kFields, kLabels));
 
 // Enter in any field, the locked results included, solves the system from the six
 // inputs by Cramer's rule. Each result is its own statement, so a result that
@@ -91,6 +87,8 @@ const Panel two_variable_panel = {
     .name = "Picture11",
     .menu_item = "tve",
     .menu_caption = "T&wo Variable Equations",
+    .menu = MenuId::Algebra,
+    .menu_order = 1,
     .width = 4695,
     .height = 4935,
     .font = kSansFont,

@@ -2,7 +2,7 @@
 // Panel Picture14: three percentage questions, each a sentence with two blanks
 // and a locked answer field below it. Enter in any of the nine fields answers
 // every question whose two blanks are filled.
-#include "panels/arithmetic/arithmetic.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
@@ -13,24 +13,6 @@ using eval::Run;
 // question.
 enum Fld : int { kP1, kN1, kPart, kV2, kP2, kWhole, kV3, kN3, kRate };
 
-// Indices into kLabels.
-enum Lbl : int {
-    kTitle,
-    kInstruction,
-    kWhatIs,
-    kPercentOf,
-    kQuestion1Mark,
-    kAnswer1,
-    kQuestion2,
-    kIs,
-    kPercentOfWhat,
-    kAnswer2,
-    kQuestion3,
-    kIsWhatPercentOf,
-    kQuestion3Mark,
-    kAnswer3,
-};
-
 constexpr int kInputW = 1000;
 constexpr int kAnswerW = 1575;
 constexpr int kFieldH = 360;
@@ -39,42 +21,42 @@ constexpr int kLabelH = 255;
 constexpr Field kFields[] = {
     {.name = "ap7a",
      .box = {1200, 720, kInputW, kFieldH},
-     .label = kWhatIs,
+     .label = "z1(143)",
      .quantity = "question 1 percent"},
     {.name = "ap7b",
      .box = {2760, 720, kInputW, kFieldH},
-     .label = kPercentOf,
+     .label = "z1(144)",
      .quantity = "question 1 number"},
     {.name = "ap7c",
      .box = {1200, 1200, kAnswerW, kFieldH},
      .locked = true,
-     .label = kAnswer1,
+     .label = "z1(146)",
      .quantity = "question 1 answer"},
     {.name = "ap7d",
      .box = {480, 1920, kInputW, kFieldH},
-     .label = kQuestion2,
+     .label = "z1(147)",
      .quantity = "question 2 value"},
     {.name = "ap7e",
      .box = {1800, 1920, kInputW, kFieldH},
-     .label = kIs,
+     .label = "z1(148)",
      .quantity = "question 2 percent"},
     {.name = "ap7f",
      .box = {1200, 2400, kAnswerW, kFieldH},
      .locked = true,
-     .label = kAnswer2,
+     .label = "z1(151)",
      .quantity = "question 2 answer"},
     {.name = "ap7g",
      .box = {480, 3120, kInputW, kFieldH},
-     .label = kQuestion3,
+     .label = "z1(152)",
      .quantity = "question 3 value"},
     {.name = "ap7h",
      .box = {2880, 3120, kInputW, kFieldH},
-     .label = kIsWhatPercentOf,
+     .label = "z1(153)",
      .quantity = "question 3 number"},
     {.name = "ap7i",
      .box = {1200, 3600, kAnswerW, kFieldH},
      .locked = true,
-     .label = kAnswer3,
+     .label = "z1(155)",
      .quantity = "question 3 answer percent"},
 };
 
@@ -102,6 +84,7 @@ constexpr Label kLabels[] = {
     {.control = "z1(154)", .caption = "?", .box = {3960, 3120, 255, kLabelH}},
     {.control = "z1(155)", .caption = "%   Ans.", .box = {2880, 3600, 855, kLabelH}},
 };
+static_assert(captions_resolve(kFields, kLabels));
 
 constexpr Line kLines[] = {
     {.control = "l9(157)", .x1 = 120, .y1 = 1680, .x2 = 4440, .y2 = 1680},
@@ -130,6 +113,8 @@ const Panel percentage_panel = {
     .name = "Picture14",
     .menu_item = "per",
     .menu_caption = "Per&centage Problems",
+    .menu = MenuId::Arithmetic,
+    .menu_order = 1,
     .width = 4575,
     .height = 4335,
     .font = kSansFont,

@@ -3,7 +3,7 @@
 // sentence whose blanks are both inputs and results. Enter runs only the case
 // the field belongs to; its steps run in order, each reading the texts left by
 // the steps before it, so a freshly written result feeds the next step.
-#include "panels/arithmetic/arithmetic.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
@@ -29,32 +29,6 @@ enum Fld : int {
     kF,  // case 3: a workers do b works in c time, d do e in f
 };
 
-// Indices into kLabels.
-enum Lbl : int {
-    kTitle,
-    kInstruction,
-    kIf1,
-    kCanDo1,
-    kWorks1,
-    kThen1,
-    kCanDo1b,
-    kWorks1b,
-    kIf2,
-    kWorkIn2,
-    kTime2,
-    kThen2,
-    kWorkIn2b,
-    kTime2b,
-    kIf3,
-    kCanDo3,
-    kWorksIn3,
-    kTime3,
-    kThen3,
-    kCanDo3b,
-    kWorksIn3b,
-    kTime3b,
-};
-
 constexpr int kFieldW = 1575;
 constexpr int kFieldH12 = 375;  // cases 1 and 2
 constexpr int kFieldH3 = 360;   // case 3
@@ -63,59 +37,59 @@ constexpr int kLabelH = 255;
 constexpr Field kFields[] = {
     {.name = "ap9g",
      .box = {720, 1320, kFieldW, kFieldH12},
-     .label = kIf1,
+     .label = "z1(169)",
      .quantity = "case 1 workers g"},
     {.name = "ap9h",
      .box = {3840, 1320, kFieldW, kFieldH12},
-     .label = kCanDo1,
+     .label = "z1(170)",
      .quantity = "case 1 works h"},
     {.name = "ap9i",
      .box = {720, 1680, kFieldW, kFieldH12},
-     .label = kThen1,
+     .label = "z1(173)",
      .quantity = "case 1 workers i"},
     {.name = "ap9j",
      .box = {3840, 1680, kFieldW, kFieldH12},
-     .label = kCanDo1b,
+     .label = "z1(92)",
      .quantity = "case 1 works j"},
     {.name = "ap9k",
      .box = {720, 2280, kFieldW, kFieldH12},
-     .label = kIf2,
+     .label = "z1(177)",
      .quantity = "case 2 workers k"},
     {.name = "ap9l",
      .box = {3840, 2280, kFieldW, kFieldH12},
-     .label = kWorkIn2,
+     .label = "z1(178)",
      .quantity = "case 2 time l"},
     {.name = "ap9m",
      .box = {720, 2640, kFieldW, kFieldH12},
-     .label = kThen2,
+     .label = "z1(180)",
      .quantity = "case 2 workers m"},
     {.name = "ap9n",
      .box = {3840, 2640, kFieldW, kFieldH12},
-     .label = kWorkIn2b,
+     .label = "z1(156)",
      .quantity = "case 2 time n"},
     {.name = "ap9a",
      .box = {720, 3240, kFieldW, kFieldH3},
-     .label = kIf3,
+     .label = "z1(185)",
      .quantity = "case 3 workers a"},
     {.name = "ap9b",
      .box = {3840, 3240, kFieldW, kFieldH3},
-     .label = kCanDo3,
+     .label = "z1(186)",
      .quantity = "case 3 works b"},
     {.name = "ap9c",
      .box = {2280, 3600, kFieldW, kFieldH3},
-     .label = kWorksIn3,
+     .label = "z1(187)",
      .quantity = "case 3 time c"},
     {.name = "ap9d",
      .box = {720, 4080, kFieldW, kFieldH3},
-     .label = kThen3,
+     .label = "z1(189)",
      .quantity = "case 3 workers d"},
     {.name = "ap9e",
      .box = {3840, 4080, kFieldW, kFieldH3},
-     .label = kCanDo3b,
+     .label = "z1(158)",
      .quantity = "case 3 works e"},
     {.name = "ap9f",
      .box = {2280, 4440, kFieldW, kFieldH3},
-     .label = kWorksIn3b,
+     .label = "z1(159)",
      .quantity = "case 3 time f"},
 };
 
@@ -156,6 +130,7 @@ constexpr Label kLabels[] = {
     {.control = "z1(159)", .caption = "works in", .box = {1440, 4440, 855, kLabelH}},
     {.control = "z1(160)", .caption = "time.", .box = {3960, 4440, 495, kLabelH}},
 };
+static_assert(captions_resolve(kFields, kLabels));
 
 constexpr Line kLines[] = {
     {.control = "l9(196)", .x1 = 6120, .y1 = 2160, .x2 = 120, .y2 = 2160},
@@ -205,6 +180,8 @@ const Panel proportion_panel = {
     .name = "Picture6",
     .menu_item = "pp",
     .menu_caption = "Proportio&nality Problems",
+    .menu = MenuId::Arithmetic,
+    .menu_order = 2,
     .width = 6255,
     .height = 5175,
     .font = kSansFont,

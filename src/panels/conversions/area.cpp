@@ -2,8 +2,8 @@
 // Panel Picture3: area conversions among eight units.
 #include <iterator>
 
-#include "panels/conversions/conversions.h"
 #include "panels/conversions/factor_converter.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
@@ -12,14 +12,14 @@ namespace {
 enum Fld : int { Si, Sf, Sy, Sm, Sc, Ac, He, Smi, kUnits };
 
 constexpr Field kFields[] = {
-    {.name = "con3Si", .box = {1080, 480, 1575, 360}, .label = 1},
-    {.name = "con3Sf", .box = {1080, 840, 1575, 360}, .label = 2},
-    {.name = "con3Sy", .box = {1080, 1200, 1575, 360}, .label = 3},
-    {.name = "con3sm", .box = {1080, 1560, 1575, 360}, .label = 4},
-    {.name = "con3Sc", .box = {1080, 1920, 1575, 360}, .label = 5},
-    {.name = "con3Ac", .box = {1080, 2280, 1575, 360}, .label = 6},
-    {.name = "con3He", .box = {1080, 2640, 1575, 360}, .label = 7},
-    {.name = "con3Smi", .box = {1080, 3000, 1575, 360}, .label = 8},
+    {.name = "con3Si", .box = {1080, 480, 1575, 360}, .label = "z1(25)"},
+    {.name = "con3Sf", .box = {1080, 840, 1575, 360}, .label = "z1(26)"},
+    {.name = "con3Sy", .box = {1080, 1200, 1575, 360}, .label = "z1(27)"},
+    {.name = "con3sm", .box = {1080, 1560, 1575, 360}, .label = "z1(28)"},
+    {.name = "con3Sc", .box = {1080, 1920, 1575, 360}, .label = "z1(29)"},
+    {.name = "con3Ac", .box = {1080, 2280, 1575, 360}, .label = "z1(30)"},
+    {.name = "con3He", .box = {1080, 2640, 1575, 360}, .label = "z1(31)"},
+    {.name = "con3Smi", .box = {1080, 3000, 1575, 360}, .label = "z1(32)"},
 };
 static_assert(std::size(kFields) == kUnits);
 
@@ -39,9 +39,10 @@ constexpr Label kLabels[] = {
     {.control = "z1(31)", .caption = "Hectare", .box = {120, 2640, 855, 255}},
     {.control = "z1(32)", .caption = "Sq. Mile", .box = {120, 3000, 855, 255}},
 };
+static_assert(captions_resolve(kFields, kLabels));
 
-// Units in one square mile, used exactly as listed (an acre is 4047.175
-// square meters by these).
+// Units in one square mile, kept to the digit since every converted text
+// depends on them (an acre is 4047.175 square meters by these).
 constexpr double kFactors[] = {
     /* Si  */ 4014489600,
     /* Sf  */ 27878400,
@@ -78,6 +79,8 @@ const Panel area_panel = {
     .name = "Picture3",
     .menu_item = "ac",
     .menu_caption = "&Area Conversions",
+    .menu = MenuId::Conversions,
+    .menu_order = 3,
     .width = 2775,
     .height = 3495,
     .font = kSansFont,

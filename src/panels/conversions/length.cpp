@@ -3,8 +3,8 @@
 #include <iterator>
 #include <optional>
 
-#include "panels/conversions/conversions.h"
 #include "panels/conversions/factor_converter.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
@@ -13,20 +13,20 @@ namespace {
 enum Fld : int { Ce, I, F, Y, M, Fa, R, C, Ca, Fu, Km, Mi, Kn, L, kUnits };
 
 constexpr Field kFields[] = {
-    {.name = "con1Ce", .box = {1200, 480, 1575, 360}, .label = 1},
-    {.name = "Con1I", .box = {1200, 840, 1575, 360}, .label = 2},
-    {.name = "Con1F", .box = {1200, 1200, 1575, 360}, .label = 3},
-    {.name = "Con1Y", .box = {1200, 1560, 1575, 360}, .label = 4},
-    {.name = "Con1M", .box = {1200, 1920, 1575, 360}, .label = 5},
-    {.name = "Con1Fa", .box = {1200, 2280, 1575, 360}, .label = 6},
-    {.name = "Con1R", .box = {1200, 2640, 1575, 360}, .label = 7},
-    {.name = "Con1C", .box = {4080, 480, 1575, 360}, .label = 8},
-    {.name = "con1Ca", .box = {4080, 840, 1575, 360}, .label = 9},
-    {.name = "Con1Fu", .box = {4080, 1200, 1575, 360}, .label = 10},
-    {.name = "Con1Km", .box = {4080, 1560, 1575, 360}, .label = 11},
-    {.name = "Con1Mi", .box = {4080, 1920, 1575, 360}, .label = 12},
-    {.name = "Con1Kn", .box = {4080, 2280, 1575, 360}, .label = 13},
-    {.name = "Con1L", .box = {4080, 2640, 1575, 360}, .label = 14},
+    {.name = "con1Ce", .box = {1200, 480, 1575, 360}, .label = "z1(0)"},
+    {.name = "Con1I", .box = {1200, 840, 1575, 360}, .label = "z1(1)"},
+    {.name = "Con1F", .box = {1200, 1200, 1575, 360}, .label = "z1(2)"},
+    {.name = "Con1Y", .box = {1200, 1560, 1575, 360}, .label = "z1(3)"},
+    {.name = "Con1M", .box = {1200, 1920, 1575, 360}, .label = "z1(4)"},
+    {.name = "Con1Fa", .box = {1200, 2280, 1575, 360}, .label = "z1(5)"},
+    {.name = "Con1R", .box = {1200, 2640, 1575, 360}, .label = "z1(6)"},
+    {.name = "Con1C", .box = {4080, 480, 1575, 360}, .label = "z1(7)"},
+    {.name = "con1Ca", .box = {4080, 840, 1575, 360}, .label = "z1(91)"},
+    {.name = "Con1Fu", .box = {4080, 1200, 1575, 360}, .label = "z1(8)"},
+    {.name = "Con1Km", .box = {4080, 1560, 1575, 360}, .label = "z1(9)"},
+    {.name = "Con1Mi", .box = {4080, 1920, 1575, 360}, .label = "z1(10)"},
+    {.name = "Con1Kn", .box = {4080, 2280, 1575, 360}, .label = "z1(11)"},
+    {.name = "Con1L", .box = {4080, 2640, 1575, 360}, .label = "z1(12)"},
 };
 static_assert(std::size(kFields) == kUnits);
 
@@ -52,9 +52,11 @@ constexpr Label kLabels[] = {
     {.control = "z1(11)", .caption = "Knot", .box = {3120, 2280, 975, 255}},
     {.control = "z1(12)", .caption = "League", .box = {3120, 2640, 975, 255}},
 };
+static_assert(captions_resolve(kFields, kLabels));
 
-// Units in one league, used exactly as listed: 2.5401 centimeters per inch,
-// and a knot cut short in its last digits.
+// Units in one league, kept to the digit since every converted text depends
+// on them: 2.5401 centimeters per inch, and a knot cut short in its last
+// digits.
 constexpr double kFactors[] = {
     /* Ce */ 482822.208,
     /* I  */ 190080,
@@ -114,6 +116,8 @@ const Panel length_panel = {
     .name = "Picture2",
     .menu_item = "lc",
     .menu_caption = "&Length Conversions",
+    .menu = MenuId::Conversions,
+    .menu_order = 1,
     .width = 5775,
     .height = 3135,
     .font = kSansFont,

@@ -2,7 +2,7 @@
 // Panel Picture5: two converters, temperature (Celsius, Fahrenheit, Kelvin) and
 // time (second to year, a year being 365.25 days). Enter in a field rewrites
 // the other fields of its own group from it.
-#include "panels/conversions/conversions.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
@@ -12,14 +12,14 @@ using eval::Run;
 enum Fld : int { C, Fahr, Ke, Sec, Min, Hour, Day, Year };
 
 constexpr Field kFields[] = {
-    {.name = "con5C", .box = {1200, 480, 1575, 360}, .label = 2},
-    {.name = "con5F", .box = {1200, 840, 1575, 360}, .label = 3},
-    {.name = "con5Ke", .box = {1200, 1200, 1575, 360}, .label = 4},
-    {.name = "con6s", .box = {1200, 2160, 1575, 360}, .label = 5},
-    {.name = "con6m", .box = {1200, 2520, 1575, 360}, .label = 6},
-    {.name = "con6h", .box = {1200, 2880, 1575, 360}, .label = 7},
-    {.name = "con6d", .box = {1200, 3240, 1575, 360}, .label = 8},
-    {.name = "con6y", .box = {1200, 3600, 1575, 360}, .label = 9},
+    {.name = "con5C", .box = {1200, 480, 1575, 360}, .label = "z1(42)"},
+    {.name = "con5F", .box = {1200, 840, 1575, 360}, .label = "z1(43)"},
+    {.name = "con5Ke", .box = {1200, 1200, 1575, 360}, .label = "z1(44)"},
+    {.name = "con6s", .box = {1200, 2160, 1575, 360}, .label = "z1(134)"},
+    {.name = "con6m", .box = {1200, 2520, 1575, 360}, .label = "z1(135)"},
+    {.name = "con6h", .box = {1200, 2880, 1575, 360}, .label = "z1(136)"},
+    {.name = "con6d", .box = {1200, 3240, 1575, 360}, .label = "z1(137)"},
+    {.name = "con6y", .box = {1200, 3600, 1575, 360}, .label = "z1(140)"},
 };
 
 constexpr Label kLabels[] = {
@@ -44,8 +44,10 @@ constexpr Label kLabels[] = {
     {.control = "z1(137)", .caption = "Day", .box = {120, 3240, 855, 255}},
     {.control = "z1(140)", .caption = "Year", .box = {120, 3600, 1215, 255}},
 };
+static_assert(captions_resolve(kFields, kLabels));
 
-// The three time factors are used as written, not as exact fractions.
+// The three time factors are these rounded decimals, not exact fractions; the
+// converted texts depend on their last digits.
 constexpr double kPerMinute = 0.01666666666667;
 constexpr double kPerHour = 0.000277777777778;
 constexpr double kPerDay = 1.15740741E-5;
@@ -121,6 +123,8 @@ const Panel temperature_time_panel = {
     .name = "Picture5",
     .menu_item = "mc",
     .menu_caption = "&More Converions",
+    .menu = MenuId::Conversions,
+    .menu_order = 5,
     .width = 2895,
     .height = 4095,
     .font = kSansFont,

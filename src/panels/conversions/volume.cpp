@@ -3,8 +3,8 @@
 #include <iterator>
 #include <optional>
 
-#include "panels/conversions/conversions.h"
 #include "panels/conversions/factor_converter.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
@@ -13,14 +13,14 @@ namespace {
 enum Fld : int { Ci, Pi, Li, Qu, Ga, Cf, Cy, Cm, kUnits };
 
 constexpr Field kFields[] = {
-    {.name = "con4Ci", .box = {1320, 480, 1575, 360}, .label = 1},
-    {.name = "con4Pi", .box = {1320, 840, 1575, 360}, .label = 2},
-    {.name = "con4Li", .box = {1320, 1200, 1575, 360}, .label = 3},
-    {.name = "con4Qu", .box = {1320, 1560, 1575, 360}, .label = 4},
-    {.name = "con4Ga", .box = {1320, 1920, 1575, 360}, .label = 5},
-    {.name = "con4Cf", .box = {1320, 2280, 1575, 360}, .label = 6},
-    {.name = "con4Cy", .box = {1320, 2640, 1575, 360}, .label = 7},
-    {.name = "con4Cm", .box = {1320, 3000, 1575, 360}, .label = 8},
+    {.name = "con4Ci", .box = {1320, 480, 1575, 360}, .label = "z1(33)"},
+    {.name = "con4Pi", .box = {1320, 840, 1575, 360}, .label = "z1(34)"},
+    {.name = "con4Li", .box = {1320, 1200, 1575, 360}, .label = "z1(35)"},
+    {.name = "con4Qu", .box = {1320, 1560, 1575, 360}, .label = "z1(36)"},
+    {.name = "con4Ga", .box = {1320, 1920, 1575, 360}, .label = "z1(37)"},
+    {.name = "con4Cf", .box = {1320, 2280, 1575, 360}, .label = "z1(38)"},
+    {.name = "con4Cy", .box = {1320, 2640, 1575, 360}, .label = "z1(39)"},
+    {.name = "con4Cm", .box = {1320, 3000, 1575, 360}, .label = "z1(40)"},
 };
 static_assert(std::size(kFields) == kUnits);
 
@@ -40,6 +40,7 @@ constexpr Label kLabels[] = {
     {.control = "z1(39)", .caption = "Cubic Yard", .box = {120, 2640, 1215, 255}},
     {.control = "z1(40)", .caption = "Cubic Meter", .box = {120, 3000, 1215, 255}},
 };
+static_assert(captions_resolve(kFields, kLabels));
 
 // Units in one cubic meter, the factors of every cell but the listed ones.
 constexpr double kFactors[] = {
@@ -56,7 +57,7 @@ static_assert(std::size(kFactors) == kUnits);
 
 // The cells among pint, quart and gallon and among cubic inch, feet and yard
 // use whole-number ratios instead of the factors; the two ways disagree
-// slightly, as the volume table has it.
+// slightly, and the converted texts keep that difference.
 constexpr RatioCell kExceptions[] = {
     {Ci, Cf, {27, 46656}},
     {Ci, Cy, {1, 46656}},
@@ -96,6 +97,8 @@ const Panel volume_panel = {
     .name = "Picture4",
     .menu_item = "vc",
     .menu_caption = "&Volume Converions",
+    .menu = MenuId::Conversions,
+    .menu_order = 4,
     .width = 3015,
     .height = 3495,
     .font = kSansFont,

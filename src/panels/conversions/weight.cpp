@@ -2,8 +2,8 @@
 // Panel Picture1: weight conversions among twelve units.
 #include <iterator>
 
-#include "panels/conversions/conversions.h"
 #include "panels/conversions/factor_converter.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
@@ -13,18 +13,18 @@ namespace {
 enum Fld : int { Mg, Gr, G, D, O, P, K, S, Q, H, St, Lt, kUnits };
 
 constexpr Field kFields[] = {
-    {.name = "con2m", .box = {960, 480, 1575, 360}, .label = 1},
-    {.name = "con2Gr", .box = {960, 840, 1575, 360}, .label = 2},
-    {.name = "con2G", .box = {960, 1200, 1575, 360}, .label = 3},
-    {.name = "con2D", .box = {960, 1560, 1575, 360}, .label = 4},
-    {.name = "con2O", .box = {960, 1920, 1575, 360}, .label = 5},
-    {.name = "con2P", .box = {960, 2280, 1575, 360}, .label = 6},
-    {.name = "con2K", .box = {4320, 480, 1575, 360}, .label = 7},
-    {.name = "con2S", .box = {4320, 840, 1575, 360}, .label = 8},
-    {.name = "con2Q", .box = {4320, 1200, 1575, 360}, .label = 9},
-    {.name = "con2H", .box = {4320, 1560, 1575, 360}, .label = 10},
-    {.name = "con2St", .box = {4320, 1920, 1575, 360}, .label = 11},
-    {.name = "con2t", .box = {4320, 2280, 1575, 360}, .label = 12},
+    {.name = "con2m", .box = {960, 480, 1575, 360}, .label = "z1(13)"},
+    {.name = "con2Gr", .box = {960, 840, 1575, 360}, .label = "z1(14)"},
+    {.name = "con2G", .box = {960, 1200, 1575, 360}, .label = "z1(15)"},
+    {.name = "con2D", .box = {960, 1560, 1575, 360}, .label = "z1(16)"},
+    {.name = "con2O", .box = {960, 1920, 1575, 360}, .label = "z1(17)"},
+    {.name = "con2P", .box = {960, 2280, 1575, 360}, .label = "z1(18)"},
+    {.name = "con2K", .box = {4320, 480, 1575, 360}, .label = "z1(19)"},
+    {.name = "con2S", .box = {4320, 840, 1575, 360}, .label = "z1(20)"},
+    {.name = "con2Q", .box = {4320, 1200, 1575, 360}, .label = "z1(21)"},
+    {.name = "con2H", .box = {4320, 1560, 1575, 360}, .label = "z1(22)"},
+    {.name = "con2St", .box = {4320, 1920, 1575, 360}, .label = "z1(23)"},
+    {.name = "con2t", .box = {4320, 2280, 1575, 360}, .label = "z1(24)"},
 };
 static_assert(std::size(kFields) == kUnits);
 
@@ -48,9 +48,10 @@ constexpr Label kLabels[] = {
     {.control = "z1(23)", .caption = "Short Ton", .box = {2880, 1920, 1095, 255}},
     {.control = "z1(24)", .caption = "Long Ton", .box = {2880, 2280, 1095, 255}},
 };
+static_assert(captions_resolve(kFields, kLabels));
 
-// Units in one long ton, used exactly as listed: 1016.057335 kilograms, and
-// the "Short Ton" field holds tonnes.
+// Units in one long ton, kept to the digit since every converted text depends
+// on them: 1016.057335 kilograms, and the "Short Ton" field holds tonnes.
 constexpr double kFactors[] = {
     /* Mg */ 1016057335,
     /* Gr */ 15631651.3,
@@ -95,6 +96,8 @@ const Panel weight_panel = {
     .name = "Picture1",
     .menu_item = "wc",
     .menu_caption = "&Weight Conversions",
+    .menu = MenuId::Conversions,
+    .menu_order = 2,
     .width = 6015,
     .height = 2775,
     .font = kSansFont,

@@ -3,7 +3,7 @@
 // polar coordinates r, theta. Any two give the other two; Enter in any field runs
 // the polar chain.
 #include "panels/geometry/degrees.h"
-#include "panels/geometry/geometry.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
@@ -19,8 +19,6 @@ enum Fld : int {
     ap5r,
 };
 
-// The first four labels name the fields in the fields' order, so a field's
-// label has the field's own index.
 constexpr Label kLabels[] = {
     {.control = "z1(61)", .caption = "x    =", .box = {480, 3360, 615, 255}},
     {.control = "z1(62)", .caption = "y    =", .box = {480, 3720, 615, 255}},
@@ -73,11 +71,12 @@ constexpr Line kLines[] = {
 };
 
 constexpr Field kFields[] = {
-    {.name = "ap5x", .box = {1200, 3360, 1575, 360}, .label = ap5x},
-    {.name = "ap5y", .box = {1200, 3720, 1575, 360}, .label = ap5y},
-    {.name = "ap5te", .box = {1200, 4080, 1575, 360}, .label = ap5te},
-    {.name = "ap5r", .box = {1200, 4440, 1575, 360}, .label = ap5r},
+    {.name = "ap5x", .box = {1200, 3360, 1575, 360}, .label = "z1(61)"},
+    {.name = "ap5y", .box = {1200, 3720, 1575, 360}, .label = "z1(62)"},
+    {.name = "ap5te", .box = {1200, 4080, 1575, 360}, .label = "z1(63)"},
+    {.name = "ap5r", .box = {1200, 4440, 1575, 360}, .label = "z1(64)"},
 };
+static_assert(captions_resolve(kFields, kLabels));
 
 // One block per pair of fields. The blocks are not exclusive: each runs when its
 // pair holds text at the moment it is reached, on what the blocks before it
@@ -123,6 +122,8 @@ const Panel analytic_panel = {
     .name = "Picture7",
     .menu_item = "ana",
     .menu_caption = "&Analytic Geometry",
+    .menu = MenuId::Geometry,
+    .menu_order = 3,
     .width = 3255,
     .height = 4935,
     .font = kWindowFont,

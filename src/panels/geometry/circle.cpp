@@ -2,7 +2,7 @@
 // Panel Picture8, circular geometry: radius, diameter, circumference, area and
 // the volume of the sphere of that radius. Any one gives the others; Enter in any
 // field runs the circle chain.
-#include "panels/geometry/geometry.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
@@ -20,8 +20,6 @@ enum Fld : int {
     ap4v,
 };
 
-// The first five labels name the fields in the fields' order, so a field's
-// label has the field's own index.
 constexpr Label kLabels[] = {
     {.control = "z1(71)", .caption = "Radius", .box = {120, 3000, 735, 255}},
     {.control = "z1(72)", .caption = "Diameter", .box = {120, 3360, 975, 255}},
@@ -57,12 +55,13 @@ constexpr Line kLines[] = {
 };
 
 constexpr Field kFields[] = {
-    {.name = "ap4r", .box = {1800, 3000, 1575, 360}, .label = ap4r},
-    {.name = "ap4d", .box = {1800, 3360, 1575, 360}, .label = ap4d},
-    {.name = "ap4c", .box = {1800, 3720, 1575, 360}, .label = ap4c},
-    {.name = "ap4a", .box = {1800, 4080, 1575, 360}, .label = ap4a},
-    {.name = "ap4v", .box = {1800, 4440, 1575, 360}, .label = ap4v},
+    {.name = "ap4r", .box = {1800, 3000, 1575, 360}, .label = "z1(71)"},
+    {.name = "ap4d", .box = {1800, 3360, 1575, 360}, .label = "z1(72)"},
+    {.name = "ap4c", .box = {1800, 3720, 1575, 360}, .label = "z1(73)"},
+    {.name = "ap4a", .box = {1800, 4080, 1575, 360}, .label = "z1(74)"},
+    {.name = "ap4v", .box = {1800, 4440, 1575, 360}, .label = "z1(76)"},
 };
+static_assert(captions_resolve(kFields, kLabels));
 
 // One block per field. The blocks are not exclusive: each runs when its field
 // holds text at the moment it is reached, so a value passes through every later
@@ -121,6 +120,8 @@ const Panel circle_panel = {
     .name = "Picture8",
     .menu_item = "cir",
     .menu_caption = "&Circular Geometry",
+    .menu = MenuId::Geometry,
+    .menu_order = 4,
     .width = 3735,
     .height = 4935,
     .font = kSansFont,

@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "panels/geometry/degrees.h"
-#include "panels/geometry/geometry.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
@@ -30,8 +30,6 @@ enum Fld : int {
     ap10yi,
 };
 
-// The first twelve labels name the fields in the fields' order, so a field's
-// label has the field's own index.
 constexpr Label kLabels[] = {
     {.control = "z1(221)", .caption = "a  =", .box = {3960, 2640, 375, 255}},
     {.control = "z1(222)", .caption = "b  =", .box = {3960, 3000, 375, 255}},
@@ -108,24 +106,25 @@ constexpr Line kLines[] = {
 };
 
 constexpr Field kFields[] = {
-    {.name = "ap10a", .box = {4440, 2640, 1575, 360}, .label = ap10a},
-    {.name = "ap10b", .box = {4440, 3000, 1575, 360}, .label = ap10b},
-    {.name = "ap10c", .box = {4440, 3360, 1575, 360}, .label = ap10c},
+    {.name = "ap10a", .box = {4440, 2640, 1575, 360}, .label = "z1(221)"},
+    {.name = "ap10b", .box = {4440, 3000, 1575, 360}, .label = "z1(222)"},
+    {.name = "ap10c", .box = {4440, 3360, 1575, 360}, .label = "z1(223)"},
     // A result only; the caption "AB" alone does not say it is a length.
     {.name = "ap10d",
      .box = {1320, 3360, 1575, 360},
      .locked = true,
-     .label = ap10d,
+     .label = "z1(214)",
      .quantity = "distance AB"},
-    {.name = "ap10x1", .box = {1320, 3720, 1575, 360}, .label = ap10x1},
-    {.name = "ap10y1", .box = {4440, 3720, 1575, 360}, .label = ap10y1},
-    {.name = "ap10x2", .box = {1320, 4080, 1575, 360}, .label = ap10x2},
-    {.name = "ap10y2", .box = {4440, 4080, 1575, 360}, .label = ap10y2},
-    {.name = "ap10m", .box = {1320, 4440, 1575, 360}, .label = ap10m},
-    {.name = "ap10te", .box = {4440, 4440, 1575, 360}, .label = ap10te},
-    {.name = "ap10xi", .box = {1320, 4800, 1575, 360}, .label = ap10xi},
-    {.name = "ap10yi", .box = {4440, 4800, 1575, 360}, .label = ap10yi},
+    {.name = "ap10x1", .box = {1320, 3720, 1575, 360}, .label = "z1(215)"},
+    {.name = "ap10y1", .box = {4440, 3720, 1575, 360}, .label = "z1(230)"},
+    {.name = "ap10x2", .box = {1320, 4080, 1575, 360}, .label = "z1(216)"},
+    {.name = "ap10y2", .box = {4440, 4080, 1575, 360}, .label = "z1(231)"},
+    {.name = "ap10m", .box = {1320, 4440, 1575, 360}, .label = "z1(59)"},
+    {.name = "ap10te", .box = {4440, 4440, 1575, 360}, .label = "z1(58)"},
+    {.name = "ap10xi", .box = {1320, 4800, 1575, 360}, .label = "z1(57)"},
+    {.name = "ap10yi", .box = {4440, 4800, 1575, 360}, .label = "z1(56)"},
 };
+static_assert(captions_resolve(kFields, kLabels));
 
 // Every block runs when its fields hold text, in this order, each on what the
 // blocks before it wrote; only the intercepts give way to the coefficients.
@@ -196,6 +195,8 @@ const Panel line_equation_panel = {
     .name = "Picture15",
     .menu_item = "le",
     .menu_caption = "&Line Equation",
+    .menu = MenuId::Geometry,
+    .menu_order = 2,
     .width = 6495,
     .height = 5295,
     .font = kWindowFont,

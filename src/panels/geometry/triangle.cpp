@@ -10,7 +10,7 @@
 #include <variant>
 
 #include "panels/geometry/degrees.h"
-#include "panels/geometry/geometry.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
@@ -21,17 +21,14 @@ using eval::Value;
 // Indices into kFields.
 enum Fld : int { A, B, C, X, Y, Z, Area };
 
-// Indices into kLabels of the captions that name the fields.
-enum LabelIndex : int { kLabelA = 2, kLabelB, kLabelC, kLabelX, kLabelY, kLabelZ, kLabelArea };
-
 constexpr Field kFields[] = {
-    {.name = "ap3a", .box = {1080, 2520, 1575, 360}, .label = kLabelA},
-    {.name = "ap3b", .box = {1080, 2880, 1575, 360}, .label = kLabelB},
-    {.name = "ap3c", .box = {1080, 3240, 1575, 360}, .label = kLabelC},
-    {.name = "ap3x", .box = {1080, 3600, 1575, 360}, .label = kLabelX},
-    {.name = "ap3y", .box = {1080, 3960, 1575, 360}, .label = kLabelY},
-    {.name = "ap3z", .box = {1080, 4320, 1575, 360}, .label = kLabelZ},
-    {.name = "ap3ar", .box = {1080, 4680, 1575, 360}, .locked = true, .label = kLabelArea},
+    {.name = "ap3a", .box = {1080, 2520, 1575, 360}, .label = "z1(85)"},
+    {.name = "ap3b", .box = {1080, 2880, 1575, 360}, .label = "z1(86)"},
+    {.name = "ap3c", .box = {1080, 3240, 1575, 360}, .label = "z1(87)"},
+    {.name = "ap3x", .box = {1080, 3600, 1575, 360}, .label = "z1(88)"},
+    {.name = "ap3y", .box = {1080, 3960, 1575, 360}, .label = "z1(89)"},
+    {.name = "ap3z", .box = {1080, 4320, 1575, 360}, .label = "z1(90)"},
+    {.name = "ap3ar", .box = {1080, 4680, 1575, 360}, .locked = true, .label = "z1(60)"},
 };
 
 constexpr Label kLabels[] = {
@@ -91,6 +88,7 @@ constexpr Label kLabels[] = {
      .has_font = true,
      .font = kSymbolFont},
 };
+static_assert(captions_resolve(kFields, kLabels));
 
 constexpr Line kLines[] = {
     {.control = "l9(91)", .x1 = 600, .y1 = 1680, .x2 = 2520, .y2 = 1680},
@@ -340,6 +338,8 @@ const Panel triangle_panel = {
     .name = "Picture9",
     .menu_item = "tr",
     .menu_caption = "&Trignometry",
+    .menu = MenuId::Geometry,
+    .menu_order = 1,
     .width = 3135,
     .height = 5175,
     .font = kSansFont,

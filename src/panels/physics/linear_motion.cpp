@@ -3,7 +3,7 @@
 // straight-line motion. Every field is both input and result; one Enter runs the
 // chain of steps below once, so values found late reach early steps on the next
 // Enter.
-#include "panels/physics/physics.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
@@ -15,18 +15,18 @@ using eval::Value;
 enum Fld : int { q1vi, q1vf, q1a, q1t, q1d, q1av, q1f, q1m, q1mt, q1w, q1p, q1k };
 
 constexpr Field kFields[] = {
-    {.name = "q1vi", .box = {1800, 360, 1575, 360}, .label = 2},
-    {.name = "q1vf", .box = {1800, 720, 1575, 360}, .label = 3},
-    {.name = "q1a", .box = {1800, 1080, 1575, 360}, .label = 4},
-    {.name = "q1t", .box = {1800, 1440, 1575, 360}, .label = 5},
-    {.name = "q1d", .box = {1800, 1800, 1575, 360}, .label = 6},
-    {.name = "q1av", .box = {1800, 2160, 1575, 360}, .label = 7},
-    {.name = "q1f", .box = {1800, 2520, 1575, 360}, .label = 8},
-    {.name = "q1m", .box = {1800, 2880, 1575, 360}, .label = 9},
-    {.name = "q1mt", .box = {1800, 3240, 1575, 360}, .label = 10},
-    {.name = "q1w", .box = {1800, 3600, 1575, 360}, .label = 11},
-    {.name = "q1p", .box = {1800, 3960, 1575, 360}, .label = 12},
-    {.name = "q1k", .box = {1800, 4320, 1575, 360}, .label = 13},
+    {.name = "q1vi", .box = {1800, 360, 1575, 360}, .label = "z1(250)"},
+    {.name = "q1vf", .box = {1800, 720, 1575, 360}, .label = "z1(251)"},
+    {.name = "q1a", .box = {1800, 1080, 1575, 360}, .label = "z1(252)"},
+    {.name = "q1t", .box = {1800, 1440, 1575, 360}, .label = "z1(254)"},
+    {.name = "q1d", .box = {1800, 1800, 1575, 360}, .label = "z1(253)"},
+    {.name = "q1av", .box = {1800, 2160, 1575, 360}, .label = "z1(255)"},
+    {.name = "q1f", .box = {1800, 2520, 1575, 360}, .label = "z1(256)"},
+    {.name = "q1m", .box = {1800, 2880, 1575, 360}, .label = "z1(258)"},
+    {.name = "q1mt", .box = {1800, 3240, 1575, 360}, .label = "z1(259)"},
+    {.name = "q1w", .box = {1800, 3600, 1575, 360}, .label = "z1(257)"},
+    {.name = "q1p", .box = {1800, 3960, 1575, 360}, .label = "z1(77)"},
+    {.name = "q1k", .box = {1800, 4320, 1575, 360}, .label = "z1(260)"},
 };
 
 constexpr Label kLabels[] = {
@@ -57,6 +57,7 @@ constexpr Label kLabels[] = {
     {.control = "z1(77)", .caption = "Power", .box = {120, 3960, 1455, 255}},
     {.control = "z1(260)", .caption = "Kinetic Energy", .box = {120, 4320, 1455, 255}},
 };
+static_assert(captions_resolve(kFields, kLabels));
 
 // The chain in its fixed order, steps 1 to 30, each numbered where it stands.
 // A step runs when every field of its guard holds text and writes its target
@@ -122,6 +123,8 @@ const Panel linear_motion_panel = {
     .name = "Picture16",
     .menu_item = "nm",
     .menu_caption = "&Linear Motion",
+    .menu = MenuId::Physics,
+    .menu_order = 1,
     .width = 5175,
     .height = 4935,
     .font = kWindowFont,

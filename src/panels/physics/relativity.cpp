@@ -3,7 +3,7 @@
 // with motion, the velocity that relates them and the rest energy, in metre,
 // kilogram and second units. Every field is both input and result; one Enter
 // runs the chain of steps below once.
-#include "panels/physics/physics.h"
+#include "panels/registry.h"
 
 namespace zentory::panels {
 namespace {
@@ -15,14 +15,14 @@ using eval::Value;
 enum Fld : int { q2mr, q2mm, q2tr, q2tm, q2lr, q2lm, q2v, q2e };
 
 constexpr Field kFields[] = {
-    {.name = "q2mr", .box = {1920, 2040, 2295, 360}, .label = 2},
-    {.name = "q2mm", .box = {1920, 2400, 2295, 360}, .label = 3},
-    {.name = "q2tr", .box = {1920, 2760, 2295, 360}, .label = 4},
-    {.name = "q2tm", .box = {1920, 3120, 2295, 360}, .label = 5},
-    {.name = "q2lr", .box = {1920, 3480, 2295, 360}, .label = 6},
-    {.name = "q2lm", .box = {1920, 3840, 2295, 360}, .label = 7},
-    {.name = "q2v", .box = {1920, 4200, 2295, 360}, .label = 8},
-    {.name = "q2e", .box = {1920, 4560, 2295, 360}, .label = 9},
+    {.name = "q2mr", .box = {1920, 2040, 2295, 360}, .label = "z1(263)"},
+    {.name = "q2mm", .box = {1920, 2400, 2295, 360}, .label = "z1(264)"},
+    {.name = "q2tr", .box = {1920, 2760, 2295, 360}, .label = "z1(265)"},
+    {.name = "q2tm", .box = {1920, 3120, 2295, 360}, .label = "z1(266)"},
+    {.name = "q2lr", .box = {1920, 3480, 2295, 360}, .label = "z1(267)"},
+    {.name = "q2lm", .box = {1920, 3840, 2295, 360}, .label = "z1(268)"},
+    {.name = "q2v", .box = {1920, 4200, 2295, 360}, .label = "z1(269)"},
+    {.name = "q2e", .box = {1920, 4560, 2295, 360}, .label = "z1(270)"},
 };
 
 constexpr Label kLabels[] = {
@@ -59,6 +59,7 @@ constexpr Label kLabels[] = {
     {.control = "z1(277)", .caption = "m / s", .box = {4320, 4200, 615, 255}},
     {.control = "z1(278)", .caption = "J", .box = {4320, 4560, 615, 255}},
 };
+static_assert(captions_resolve(kFields, kLabels));
 
 // The speed of light through vacuum, m/s.
 constexpr double kC = 299792458;
@@ -103,6 +104,8 @@ const Panel relativity_panel = {
     .name = "Picture17",
     .menu_item = "er",
     .menu_caption = "&Einstein's Relativity",
+    .menu = MenuId::Physics,
+    .menu_order = 2,
     .width = 4935,
     .height = 5055,
     .font = kWindowFont,

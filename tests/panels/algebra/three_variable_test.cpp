@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "panels/algebra/algebra.h"
+#include "panels/registry.h"
 #include "panels/panel_fixture.h"
 
 namespace zentory::testing {

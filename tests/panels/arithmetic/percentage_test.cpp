@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "panels/arithmetic/arithmetic.h"
+#include "panels/registry.h"
 #include "panels/panel_fixture.h"
 
 namespace zentory::testing {
@@ -116,8 +116,7 @@ TEST_F(PercentageTest, OnlyAnswerFieldsAreLockedAndEveryFieldHasItsOwnName) {
     for (const panels::Field& f : p.fields) {
         const bool answer = f.name == "ap7c" || f.name == "ap7f" || f.name == "ap7i";
         EXPECT_EQ(f.locked, answer) << f.name;
-        ASSERT_GE(f.label, 0) << f.name;
-        ASSERT_LT(static_cast<std::size_t>(f.label), p.labels.size()) << f.name;
+        ASSERT_NE(panels::find_label(p.labels, f.label), nullptr) << f.name;
         names.insert(panels::accessible_name(p, f));
     }
     EXPECT_EQ(names.size(), p.fields.size());

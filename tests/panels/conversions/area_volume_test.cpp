@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "panels/conversions/conversions.h"
 #include "panels/conversions/factor_converter.h"
 #include "panels/panel_fixture.h"
+#include "panels/registry.h"
 
 namespace zentory::testing {
 namespace {
@@ -52,13 +52,14 @@ TEST_P(AreaVolumeConversion, WritesTheListedTextsAndKeepsTheSource) { check(GetP
 INSTANTIATE_TEST_SUITE_P(Examples, AreaVolumeConversion, ::testing::ValuesIn(kAreaVolumeCases),
                          CaseName);
 
-// Every cell of the volume table as written: x × multiplier, then
+// Every cell of the volume conversion: x × multiplier, then
 // / divisor when there is one. Rows are sources, columns targets, in Tab order.
 TEST(VolumeTable, EveryCellIsTheListedExpression) {
     using panels::Ratio;
     constexpr auto none = std::nullopt;
     const char* const names[] = {"con4Ci", "con4Pi", "con4Li", "con4Qu",
                                  "con4Ga", "con4Cf", "con4Cy", "con4Cm"};
+    // golden copy: the volume table, cell by cell
     const std::optional<Ratio> cells[8][8] = {
         {none, Ratio{1759.633996129, 61016.53713339}, Ratio{1000, 61016.53713339},
          Ratio{879.8944126705, 61016.53713339}, Ratio{219.9687644355, 61016.53713339},
@@ -147,6 +148,7 @@ TEST_F(AreaVolumePanels, ResultBeyondSingleRangeLeavesOnlyThatField) {
 }
 
 TEST(AreaVolumePanelData, FieldsInTabOrderWithTheirCaptionsAndPlaces) {
+    // golden copy: field and caption coordinates
     const FieldPlace area[] = {
         {"con3Si", "Sq. Inch", 1080, 480, 120, 855},  {"con3Sf", "Sq. Foot", 1080, 840, 120, 855},
         {"con3Sy", "Sq. Yard", 1080, 1200, 120, 975}, {"con3sm", "Sq. Meter", 1080, 1560, 120, 975},

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "panels/conversions/conversions.h"
 #include "panels/panel_fixture.h"
+#include "panels/registry.h"
 
 namespace zentory::testing {
 namespace {
@@ -82,6 +82,7 @@ TEST_F(WeightPanel, KeysOtherThanEnterChangeNothing) {
 }
 
 TEST(WeightPanelData, FieldsInTabOrderWithTheirCaptionsAndPlaces) {
+    // golden copy: field and caption coordinates
     const FieldPlace rows[] = {
         {"con2m", "Milligram", 960, 480, 120, 975},
         {"con2Gr", "Grain", 960, 840, 120, 855},

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <initializer_list>
 
-#include "panels/geometry/geometry.h"
+#include "panels/registry.h"
 #include "panels/panel_fixture.h"
 
 namespace {

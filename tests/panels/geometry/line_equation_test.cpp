@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "panels/geometry/geometry.h"
+#include "panels/registry.h"
 #include "panels/panel_fixture.h"
 
 namespace {

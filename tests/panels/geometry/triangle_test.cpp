@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "panels/geometry/geometry.h"
+#include "panels/registry.h"
 #include "panels/panel_fixture.h"
 
 namespace zentory::testing {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "panels/panel_fixture.h"
-#include "panels/physics/physics.h"
+#include "panels/registry.h"
 
 namespace zentory::testing {
 namespace {
@@ -233,8 +233,9 @@ TEST(LinearMotionLayout, FieldsNamedByTheirLabels) {
     EXPECT_EQ(panels::accessible_name(p, p.fields[10]), "Power");
     EXPECT_EQ(panels::accessible_name(p, p.fields[11]), "Kinetic Energy");
     for (const panels::Field& f : p.fields) {
-        ASSERT_GE(f.label, 0) << f.name;
-        EXPECT_EQ(p.labels[static_cast<std::size_t>(f.label)].box.y, f.box.y) << f.name;
+        const panels::Label* label = panels::find_label(p.labels, f.label);
+        ASSERT_NE(label, nullptr) << f.name;
+        EXPECT_EQ(label->box.y, f.box.y) << f.name;
     }
 }
 

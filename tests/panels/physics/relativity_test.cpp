@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "panels/panel_fixture.h"
-#include "panels/physics/physics.h"
+#include "panels/registry.h"
 
 namespace zentory::testing {
 namespace {
