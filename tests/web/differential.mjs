@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web edition computes what the desktop program computes: seeded random
+// sessions on every calculator panel (numbers of every magnitude, exponents,
+// ties, grouped digits, junk, blanks; one to three Enters) run through the
+// WebAssembly module and through the same C API built natively, and every
+// field text after every Enter must be equal.
+//
+// The native side runs with glibc's mathematics on its plain (non-FMA) code
+// path, which rounds pow, sin, cos, tan and atan as the module's C library
+// does; that comparison must be exact. The native default path is run too,
+// and the number of sessions whose texts differ there is printed (the last
+// bit of a few relativity results), without failing.
+//
+//   node differential.mjs --native zentory-web-driver --wasm zentory.wasm
+//                         [--sessions N] [--seed S]
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import { parseArgs } from 'node:util';
+
+import { loadCore } from '../../web/core.js';
+
+const { values: opts } = parseArgs({
+    options: {
+        native: { type: 'string' },
+        wasm: { type: 'string' },
+        sessions: { type: 'string', default: process.env.ZENTORY_DIFF_SESSIONS ?? '20000' },
+        seed: { type: 'string', default: '20260' },
+    },
+});
+if (!opts.native || !opts.wasm) {
+    console.error('usage: node differential.mjs --native DRIVER --wasm MODULE [--sessions N] [--seed S]');
+    process.exit(2);
+}
+const NON_FMA = 'glibc.cpu.hwcaps=-AVX2,-FMA,-FMA4,-AVX';
+
+// mulberry32: small, fast and the same on every machine.
+function random(seed) {
+    let s = seed >>> 0;
+    return () => {
+        s = (s + 0x6d2b79f5) >>> 0;
+        let t = s;
+        t = Math.imul(t ^ (t >>> 15), t | 1);
+        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+        return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+    };
+}
+const rand = random(Number(opts.seed));
+const int = (lo, hi) => lo + Math.floor(rand() * (hi - lo + 1));
+const pick = (list) => list[Math.floor(rand() * list.length)];
+const digits = (n) => Array.from({ length: n }, () => int(0, 9)).join('');
+const lead = () => String(int(1, 9));
+
+const FORMATS = [
+    ...Array(8).fill({ decimal: '.', group: ',' }),
+    { decimal: ',', group: '.' },
+    { decimal: ',', group: '\u00a0' },
+];
+
+const JUNK = ['abc', '1e', 'e5', '--1', '+-2', '1.2.3', '.', ',', '-', '+', 'E', '1,,2', '12a',
+    '0x10', 'inf', '-Infinity', 'NaN', 'nan', '1e400', '-1e400', '1e-400', '4.9e-324', '\u221e',
+    '\uff11\uff12', '1\t2', '$5', '5%', '1 2', '١٢', '1e+', '1e-', '.e1', '00012', '-0', '+0',
+    '0e0', '1E+308', '1.7976931348623157E+308', '3.4028235E+38', '3.4028236E+38',
+    '1.401298E-45', '7E-46', '1' + '0'.repeat(400), '0.' + '0'.repeat(340) + '1'];
+
+// A number text in the given format, of one of several kinds.
+function numberText(fmt) {
+    const sign = rand() < 0.3 ? '-' : rand() < 0.05 ? '+' : '';
+    const kind = rand();
+    let body;
+    if (kind < 0.2) {
+        body = String(int(0, 360));
+    } else if (kind < 0.4) {
+        const whole = rand() < 0.2 ? '0' : lead() + digits(int(0, 7));
+        const fraction = digits(int(0, 8));
+        body = fraction ? `${whole}${fmt.decimal}${fraction}` : whole;
+    } else if (kind < 0.65) {
+        const mantissa = digits(int(0, 16));
+        const e = pick(['E', 'e']);
+        const exp = int(-330, 330);
+        const expText = exp < 0 ? `-${-exp}` : rand() < 0.5 ? `+${exp}` : String(exp);
+        body = `${lead()}${mantissa ? fmt.decimal + mantissa : ''}${e}${expText}`;
+    } else if (kind < 0.8) {
+        // A tie at the 7th or the 15th significant digit, at some scale.
+        const n = pick([7, 15]);
+        const all = lead() + digits(n - 1) + '5';
+        const point = int(-3, all.length + 3);
+        if (point <= 0) body = `0${fmt.decimal}${'0'.repeat(-point)}${all}`;
+        else if (point >= all.length) body = all + '0'.repeat(point - all.length);
+        else body = `${all.slice(0, point)}${fmt.decimal}${all.slice(point)}`;
+    } else if (kind < 0.88) {
+        const groups = Array.from({ length: int(1, 4) }, () => digits(3));
+        body = [lead(), ...groups].join(fmt.group) + (rand() < 0.5 ? fmt.decimal + digits(int(1, 3)) : '');
+    } else {
+        return pick(JUNK);
+    }
+    const padded = rand() < 0.05 ? ` ${sign}${body} ` : `${sign}${body}`;
+    return padded;
+}
+
+function fieldText(fmt) {
+    const r = rand();
+    if (r < 0.08) return '';
+    if (r < 0.1) return pick([' ', '  ', '\t']);
+    return numberText(fmt);
+}
+
+// One session: a list of commands, the same for both sides.
+function session(panel) {
+    const fmt = pick(FORMATS);
+    const commands = [['R'], ['F', fmt.decimal, fmt.group]];
+    for (const f of panel.fields) {
+        if (rand() < 0.6) commands.push(['S', f.name, fieldText(fmt)]);
+    }
+    const enters = int(1, 3);
+    for (let i = 0; i < enters; i++) {
+        if (i > 0 && rand() < 0.5) commands.push(['S', pick(panel.fields).name, fieldText(fmt)]);
+        commands.push(['E', pick(panel.fields).name]);
+        commands.push(['D', panel.name]);
+    }
+    return commands;
+}
+
+const hex = (text) => 'x' + Buffer.from(text, 'utf8').toString('hex');
+function script(commands) {
+    return commands.map(([op, a, b]) => {
+        switch (op) {
+        case 'F': return `F ${hex(a)} ${hex(b)}`;
+        case 'S': return `S ${a} ${hex(b)}`;
+        default: return a === undefined ? op : `${op} ${a}`;
+        }
+    }).join('\n') + '\n';
+}
+
+function runNative(input, env) {
+    const result = spawnSync(opts.native, [], {
+        input, env: { ...process.env, ...env }, maxBuffer: 1 << 30, encoding: 'utf8',
+    });
+    if (result.status !== 0) {
+        console.error(result.stderr || result.error);
+        process.exit(1);
+    }
+    return result.stdout.split('\n').slice(0, -1).map((line) => JSON.parse(line));
+}
+
+const core = await loadCore(fs.readFileSync(opts.wasm));
+function runWasm(commands) {
+    const dumps = [];
+    for (const [op, a, b] of commands) {
+        if (op === 'R') core.reset();
+        else if (op === 'F') core.setFormat(a, b);
+        else if (op === 'S') core.setText(a, b);
+        else if (op === 'E') core.press(a, 13);
+        else if (op === 'D') dumps.push(core.panelTexts(a));
+    }
+    return dumps;
+}
+
+const calculators = core.layout().panels.filter((p) => p.fields.length > 0);
+const count = Number(opts.sessions);
+const sessions = [];
+for (let i = 0; i < count; i++) sessions.push(session(calculators[i % calculators.length]));
+const all = sessions.flat();
+const input = script(all);
+
+const started = Date.now();
+const wasm = runWasm(all);
+const exact = runNative(input, { GLIBC_TUNABLES: NON_FMA });
+const usual = runNative(input, {});
+
+// Compares dumps session by session: how many sessions and field texts differ.
+function compare(native, label, show) {
+    let at = 0;
+    let sessionsDiffering = 0;
+    let textsDiffering = 0;
+    const panelsDiffering = new Map();
+    const shown = [];
+    sessions.forEach((commands, s) => {
+        let differs = false;
+        for (const [op, panel] of commands) {
+            if (op !== 'D') continue;
+            const w = wasm[at];
+            const n = native[at];
+            at++;
+            w.forEach((text, i) => {
+                if (text === n[i]) return;
+                differs = true;
+                textsDiffering++;
+                if (shown.length < show) {
+                    const field = calculators.find((p) => p.name === panel).fields[i].name;
+                    shown.push(`  session ${s}: ${field}: wasm "${text}", native "${n[i]}"\n` +
+                        script(commands).replace(/^/gm, '    | '));
+                }
+            });
+        }
+        if (!differs) return;
+        sessionsDiffering++;
+        const panel = commands.find(([op]) => op === 'D')[1];
+        panelsDiffering.set(panel, (panelsDiffering.get(panel) ?? 0) + 1);
+    });
+    if (at !== native.length) throw new Error(`${label}: ${native.length} dumps, expected ${at}`);
+    return { sessionsDiffering, textsDiffering, panelsDiffering, shown };
+}
+
+const fields = wasm.reduce((n, d) => n + d.length, 0);
+const strict = compare(exact, 'non-FMA', 5);
+const loose = compare(usual, 'default', 0);
+const panelsText = (m) => [...m].map(([p, n]) => `${p} ${n}`).join(', ') || 'none';
+console.log(`differential: ${count} sessions on ${calculators.length} panels, ${wasm.length} Enters, ` +
+    `${fields} field texts compared (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+console.log(`differential: native with non-FMA mathematics: ${strict.sessionsDiffering} sessions differ ` +
+    `(${strict.textsDiffering} field texts)`);
+console.log(`differential: native with its default mathematics: ${loose.sessionsDiffering} sessions differ ` +
+    `(${loose.textsDiffering} field texts; by panel: ${panelsText(loose.panelsDiffering)}) [not a failure]`);
+if (strict.sessionsDiffering > 0) {
+    console.log(strict.shown.join('\n'));
+    console.log('FAIL: the module and the native core disagree');
+    process.exit(1);
+}
+console.log('PASS');
