@@ -184,11 +184,52 @@ function enter(p, inputs, index) {
         if (inputs[i].value !== text) inputs[i].value = text;
     });
     performance.measure('zentory-enter', 'zentory-enter-start');
+    showWorking();
 }
 
 function reset() {
     core.reset();
-    for (const v of views.values()) for (const input of v.inputs) input.value = '';
+    for (const v of views.values()) {
+        for (const input of v.inputs) {
+            input.value = '';
+            input.removeAttribute('title');
+        }
+    }
+    showWorking();
+}
+
+// The working of the shown panel's last Enter, beside the window. Each field
+// that Enter wrote carries its own step as tooltip and description.
+const workingBox = document.getElementById('working');
+const workingText = document.getElementById('working-text');
+const workingTitle = workingBox.querySelector('summary');
+
+function showWorking() {
+    const p = panels.get(shown);
+    const title = p.labels[0]?.text ?? plainCaption(menuCaptionOf(p.name));
+    workingTitle.textContent = `Working: ${title}`;
+    const working = core.working(p.name);
+    let lines;
+    if (p.fields.length === 0) {
+        lines = ['This panel has no calculation.'];
+    } else if (working.field < 0) {
+        lines = ['Type the values you know and press Enter: the working of each Enter shows here.'];
+    } else {
+        const field = p.fields[working.field];
+        lines = [`Enter in ${field.label} (${field.name})`, ...working.lines];
+    }
+    workingText.textContent = lines.join('\n');
+    const { inputs } = view(p.name);
+    inputs.forEach((input, i) => {
+        const step = working.steps[i];
+        if (step) input.title = step;
+        else input.removeAttribute('title');
+    });
+}
+
+function openWorking() {
+    workingBox.open = true;
+    workingTitle.focus();
 }
 
 // ---------------------------------------------------------------- showing
@@ -211,7 +252,10 @@ function showPanel(name, { rule = true } = {}) {
     shown = name;
     client.classList.toggle('rule', rule);
     sizeClient(p);
-    if (switched) (target.inputs[0] ?? client).focus({ preventScroll: true });
+    if (switched) {
+        showWorking();
+        (target.inputs[0] ?? client).focus({ preventScroll: true });
+    }
     return true;
 }
 
@@ -265,6 +309,7 @@ const COMMANDS = {
     reset: () => reset(),
     help: () => window.open('Readme.html', '_blank', 'noopener'),
     about: () => showFromMenu(layout.about, false),
+    working: () => openWorking(),
 };
 
 const menubar = document.getElementById('menubar');

@@ -75,6 +75,12 @@ export class Core {
         const json = this.#output(this.#x.zt_panel_texts(...this.#put(panel)));
         return json === null ? null : JSON.parse(json);
     }
+    // The working of a panel's last Enter: {field, lines, steps}; null for an
+    // unknown panel.
+    working(panel) {
+        const json = this.#output(this.#x.zt_working(...this.#put(panel)));
+        return json === null ? null : JSON.parse(json);
+    }
     reset() {
         this.#x.zt_reset();
     }

@@ -211,6 +211,7 @@ constexpr MenuItem kMenu[] = {
     {"mnutool", "&Tools", "", "submenu"},
     {"mnuperiod", "", "mnutool", "panel"},
     {"calc", "&Calculator...", "mnutool", "calculator"},
+    {"mnuwork", "Show &Working", "mnutool", "working"},
     {"mnuhe", "&Help", "", "submenu"},
     {"mnuhow", "How To &Use...", "mnuhe", "help"},
     {"mnuab", "A&bout", "mnuhe", "about"},

@@ -8,9 +8,6 @@
 // function with a text result puts it in the output buffer, returns its length
 // in bytes, and zt_output() points at it until the next such call. A negative
 // result reports an unknown name, and nothing is changed.
-//
-// Room for more exports per panel (such as a record of how the last Enter
-// worked) follows the pattern of zt_panel_texts: a panel name in, text out.
 #pragma once
 
 #include <cstdint>
@@ -33,8 +30,9 @@ ZT_EXPORT(zt_output) const char* zt_output();
 ZT_EXPORT(zt_set_text)
 std::int32_t zt_set_text(const char* field, std::uint32_t field_size, const char* text,
                          std::uint32_t text_size);
-// The key-press event of a field: Enter (13) runs its panel's computation,
-// every other key code changes nothing. 0, or -1 for an unknown name.
+// The key-press event of a field: Enter (13) runs its panel's computation with
+// its working recorded, every other key code changes nothing. 0, or -1 for an
+// unknown name.
 ZT_EXPORT(zt_press)
 std::int32_t zt_press(const char* field, std::uint32_t field_size, std::int32_t key_code);
 // A field's text, as output; -1 for an unknown name.
@@ -43,7 +41,12 @@ ZT_EXPORT(zt_text) std::int32_t zt_text(const char* field, std::uint32_t field_s
 // output; -1 for an unknown panel name.
 ZT_EXPORT(zt_panel_texts)
 std::int32_t zt_panel_texts(const char* panel, std::uint32_t panel_size);
-// The Reset command: empties every field.
+// The working of the panel's last Enter, as output: a JSON object
+// {"field": Tab-order index of the field Enter was pressed in, or -1 before
+// the first Enter, "lines": the working's lines, "steps": per field, the step
+// that wrote it or ""}; -1 for an unknown panel name.
+ZT_EXPORT(zt_working) std::int32_t zt_working(const char* panel, std::uint32_t panel_size);
+// The Reset command: empties every field and forgets every working.
 ZT_EXPORT(zt_reset) void zt_reset();
 // The separators numbers are read and written with (UTF-8, a character each;
 // the group separator may be empty). An empty decimal separator is taken as

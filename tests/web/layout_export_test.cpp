@@ -82,6 +82,24 @@ TEST_F(WebApi, EnterComputesAndPanelTextsListEveryFieldInTabOrder) {
     EXPECT_EQ(call_text("con5F"), "");
 }
 
+std::string call_working(std::string_view panel) {
+    const auto length = zt_working(panel.data(), static_cast<std::uint32_t>(panel.size()));
+    return length < 0 ? "<unknown>" : std::string(zt_output(), static_cast<std::size_t>(length));
+}
+
+TEST_F(WebApi, WorkingOfTheLastEnterUntilReset) {
+    EXPECT_EQ(call_working("Picture5"), R"({"field":-1,"lines":[],"steps":[]})");
+    call_set("con5C", "100");
+    call_enter("con5C");
+    const std::string working = call_working("Picture5");
+    EXPECT_EQ(working.rfind(R"({"field":0,"lines":[")", 0), 0u) << working;
+    EXPECT_NE(working.find("212"), std::string::npos) << working;
+    EXPECT_EQ(call_working("Picture2"), R"({"field":-1,"lines":[],"steps":[]})");
+    EXPECT_EQ(call_working("Picture99"), "<unknown>");
+    zt_reset();
+    EXPECT_EQ(call_working("Picture5"), R"({"field":-1,"lines":[],"steps":[]})");
+}
+
 TEST_F(WebApi, UnknownNamesAreReportedAndChangeNothing) {
     ASSERT_TRUE(call_set("con5C", "1"));
     EXPECT_FALSE(call_set("con5X", "2"));
