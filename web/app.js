@@ -206,7 +206,8 @@ const workingTitle = workingBox.querySelector('summary');
 
 function showWorking() {
     const p = panels.get(shown);
-    const title = p.labels[0]?.text ?? plainCaption(menuCaptionOf(p.name));
+    const title = (p.labels.find((l) => l.title) ?? p.labels[0])?.text ??
+        plainCaption(menuCaptionOf(p.name));
     workingTitle.textContent = `Working: ${title}`;
     const working = core.working(p.name);
     let lines;
@@ -538,7 +539,7 @@ function buildMenuBar() {
     document.addEventListener('keydown', (event) => {
         if (event.key === 'F10' && !event.altKey && !event.ctrlKey && !event.shiftKey) {
             event.preventDefault();
-            focusEntry(itemsOf(menubar).find((e) => e.tabIndex === 0));
+            focusEntry(itemsOf(menubar)[0]);
             return;
         }
         if (!event.altKey || event.ctrlKey || event.metaKey || event.key.length !== 1) return;

@@ -45,6 +45,9 @@ export async function serve(root, port = 0) {
     return {
         url: `http://127.0.0.1:${server.address().port}/`,
         requests,
-        close: () => new Promise((resolve) => server.close(resolve)),
+        close: () => new Promise((resolve) => {
+            server.close(resolve);
+            server.closeAllConnections();
+        }),
     };
 }
