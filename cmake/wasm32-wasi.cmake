@@ -14,6 +14,10 @@ set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
 # The wasm C++ runtime cannot throw; the core reports errors by return values.
 set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -Wno-deprecated")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fuse-ld=lld")
+# The page downloads the module: size before speed (an Enter stays far under a
+# millisecond). Optimisation levels do not change a single result: no
+# fast-math, and contraction stays off.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG" CACHE STRING "Flags of Release builds")
 
 # The compiler test links a program with a main(); that works for wasi too,
 # but nothing from the host may be found.

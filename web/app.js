@@ -176,6 +176,7 @@ function view(name) {
 // Enter in a field: the panel's texts go to the core, its computation runs
 // there, and the fields whose text it changed are rewritten.
 function enter(p, inputs, index) {
+    settleNumberFormat();
     performance.mark('zentory-enter-start');
     p.fields.forEach((f, i) => core.setText(f.name, inputs[i].value));
     core.press(p.fields[index].name, ENTER_KEY);
@@ -555,7 +556,9 @@ function buildMenuBar() {
 // ---------------------------------------------------------------- number format
 
 // The separators the browser's language uses, and a few others to choose
-// from; the choice is kept in this browser only.
+// from; the choice is kept in this browser only. Intl's first use loads the
+// browser's locale data, some tens of milliseconds, so the selector is filled
+// once the first panel is up; an Enter before that settles the format first.
 function browserFormat() {
     const parts = new Intl.NumberFormat(navigator.language).formatToParts(1234567.5);
     return {
@@ -565,7 +568,7 @@ function browserFormat() {
 }
 
 const FORMATS = [
-    { id: 'browser', ...browserFormat() },
+    { id: 'browser' },
     { id: 'point-comma', decimal: '.', group: ',' },
     { id: 'comma-point', decimal: ',', group: '.' },
     { id: 'comma-space', decimal: ',', group: '\u00a0' },
@@ -576,15 +579,20 @@ function sample(format) {
     return `1${format.group}234${format.group}567${format.decimal}5`;
 }
 
-function setupNumberFormat() {
-    const select = document.getElementById('number-format');
+const formatSelect = document.getElementById('number-format');
+let formatSettled = false;
+
+function settleNumberFormat() {
+    if (formatSettled) return;
+    formatSettled = true;
+    Object.assign(FORMATS[0], browserFormat());
     for (const format of FORMATS) {
         const option = document.createElement('option');
         option.value = format.id;
         option.textContent = format.id === 'browser'
             ? `As the browser's language (${navigator.language}): ${sample(format)}`
             : sample(format);
-        select.append(option);
+        formatSelect.append(option);
     }
     let chosen = 'browser';
     try {
@@ -593,31 +601,34 @@ function setupNumberFormat() {
         // Storage may be switched off; the browser's language serves.
     }
     if (!FORMATS.some((f) => f.id === chosen)) chosen = 'browser';
-    select.value = chosen;
-    const apply = () => {
-        const format = FORMATS.find((f) => f.id === select.value);
-        core.setFormat(format.decimal, format.group);
-    };
-    apply();
-    select.addEventListener('change', () => {
-        apply();
+    formatSelect.value = chosen;
+    applyNumberFormat();
+    formatSelect.addEventListener('change', () => {
+        applyNumberFormat();
         try {
-            localStorage.setItem(FORMAT_KEY, select.value);
+            localStorage.setItem(FORMAT_KEY, formatSelect.value);
         } catch {
             // Not remembered, but in force for this visit.
         }
     });
 }
 
+function applyNumberFormat() {
+    const format = FORMATS.find((f) => f.id === formatSelect.value);
+    core.setFormat(format.decimal, format.group);
+}
+
 // ---------------------------------------------------------------- start
 
-setupNumberFormat();
 buildMenuBar();
 document.getElementById('status').remove();
 if (location.hash.length > 1) showFromLocation();
 else startupLayout();
 performance.mark('zentory-ready');
-document.documentElement.dataset.ready = 'true';
+setTimeout(() => {
+    settleNumberFormat();
+    document.documentElement.dataset.ready = 'true';
+}, 0);
 
 // The service worker keeps the page for offline use. It is registered once the
 // page has loaded, so that its downloads never compete with the first visit's.
