@@ -173,15 +173,6 @@ void write_panel(JsonWriter& w, const Panel& p) {
     w.end_object();
 }
 
-// The menu tree in display order. A panel's item shows the panel whose menu
-// item it is, under that panel's caption.
-struct MenuItem {
-    std::string_view name;
-    std::string_view caption;
-    std::string_view parent;  // empty: the menu bar
-    std::string_view command;
-};
-
 constexpr MenuItem kMenu[] = {
     {"mnfi", "&File", "", "submenu"},
     {"mnure", "&Reset", "mnfi", "reset"},
@@ -216,6 +207,12 @@ constexpr MenuItem kMenu[] = {
     {"mnuhow", "How To &Use...", "mnuhe", "help"},
     {"mnuab", "A&bout", "mnuhe", "about"},
 };
+
+}  // namespace
+
+std::span<const MenuItem> menu_items() { return kMenu; }
+
+namespace {
 
 void write_menu(JsonWriter& w, std::string_view parent) {
     w.begin_array();

@@ -5,6 +5,7 @@
 // stacks of the faces the window substitutes.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,16 @@ int font_px(const panels::Font& font);
 // The text a caption shows: in the Symbol face, Latin letters stand for Greek
 // ones ("a" alpha, "b" beta, "g" gamma, "q" theta, ...), as UTF-8.
 std::string display_text(std::string_view caption, const panels::Font& font);
+
+// The menu tree in display order, as the window has it. A panel's item
+// ("panel") shows the panel whose menu item it is, under that panel's caption.
+struct MenuItem {
+    std::string_view name;
+    std::string_view caption;  // empty for a panel's item
+    std::string_view parent;   // empty: the menu bar
+    std::string_view command;  // submenu, panel, reset, exit, calculator, working, help, about
+};
+std::span<const MenuItem> menu_items();
 
 // The whole document:
 // {"panels": [{name, menuItem, x, y, width, height, font, client, background,

@@ -4,12 +4,17 @@
 // window's own.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QFont>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStringList>
 
 #include "panels/registry.h"
 #include "shell/fonts.h"
 #include "shell/geometry.h"
+#include "shell/main_window.h"
 #include "web/layout_export.h"
 
 namespace zentory::web {
@@ -54,6 +59,43 @@ TEST(LayoutMatchesWindow, FontsAndCaptions) {
                 << l.control;
         }
     }
+}
+
+// The page's menu tree is the window's: names, captions and order.
+TEST(LayoutMatchesWindow, MenuTree) {
+    static int argc = 1;
+    static char name[] = "test_web_export";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    const shell::MainWindow window(eval::NumberFormat{});
+
+    std::vector<std::string> windows;
+    const auto walk = [&windows](const auto& self, const QList<QAction*>& actions,
+                                 const std::string& parent) -> void {
+        for (const QAction* a : actions) {
+            windows.push_back(parent + " > " + a->objectName().toStdString() + " \"" +
+                              a->text().toStdString() + '"');
+            if (a->menu() != nullptr)
+                self(self, a->menu()->actions(), a->objectName().toStdString());
+        }
+    };
+    walk(walk, window.menuBar()->actions(), "");
+
+    // The export lists items by parent; put them in the window's order.
+    std::vector<std::string> mine;
+    const auto add = [&mine](const auto& self, std::string_view parent) -> void {
+        for (const MenuItem& item : menu_items()) {
+            if (item.parent != parent) continue;
+            std::string_view caption = item.caption;
+            if (item.command == "panel")
+                caption = panels::find_panel_by_menu_item(item.name)->menu_caption;
+            mine.push_back(std::string(item.parent) + " > " + std::string(item.name) + " \"" +
+                           std::string(caption) + '"');
+            if (item.command == "submenu") self(self, item.name);
+        }
+    };
+    add(add, "");
+    EXPECT_EQ(mine, windows);
 }
 
 }  // namespace
