@@ -132,13 +132,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             key = in.byte();
             if (key == zentory::eval::kEnterKey) key = -key;
         }
-        auto& texts = ws.texts(panel);
+        auto& texts = *ws.texts(panel);
         const std::vector<std::string> before = snapshot(texts);
         if (op == 2 && (op_byte & 4) != 0) {
             zentory::panels::PanelTexts plain = texts;
             zentory::panels::key_press(panel, plain, fmt, panel.field_index(field), key);
             const auto w = ws.enter_explained(field, fmt);
-            check_working(panel, before, texts, w, snapshot(plain));
+            check_working(panel, before, texts, *w, snapshot(plain));
         } else {
             ws.press(field, key, fmt);
         }

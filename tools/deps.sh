@@ -26,8 +26,26 @@ ensure_packages() {
 # What building and running the program needs.
 ZENTORY_RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins
                       fonts-liberation2 fonts-comic-neue fonts-dejavu-core)
+# What building and serving the web edition needs (./run --web): clang 22 with
+# the wasm32 builds of libc++ and wasi-libc, and python3's static server.
+# libc++-22-dev-wasm32 replaces libc++-14-dev-wasm32 where that is installed.
+ZENTORY_WEB_PACKAGES=(cmake ninja-build clang-22 lld-22 libc++-22-dev-wasm32
+                      libc++abi-22-dev-wasm32 libclang-rt-22-dev-wasm32 wasi-libc python3)
 # What the test suite needs on top: GoogleTest, clang for the sanitizer and
-# fuzz builds, the desktop-file and metainfo validators, and dpkg-dev for the
-# package's library dependencies.
+# fuzz builds, the desktop-file and metainfo validators, dpkg-dev for the
+# package's library dependencies, and for the web edition's tests node and
+# chromium (npm comes with node, or as Debian's npm where it does not).
 ZENTORY_TEST_PACKAGES=("${ZENTORY_RUN_PACKAGES[@]}" libgtest-dev libgmock-dev clang
-                       libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file xvfb xauth)
+                       libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file xvfb xauth
+                       "${ZENTORY_WEB_PACKAGES[@]}" nodejs chromium)
+
+# The web tests' npm packages, pinned by tests/web/package-lock.json, installed
+# when missing or older than the lock file. Puppeteer never downloads a browser:
+# the tests use Debian's chromium.
+ensure_web_test_packages() {
+    command -v npm >/dev/null || ensure_packages npm
+    if [ ! -d tests/web/node_modules ] || [ tests/web/package-lock.json -nt tests/web/node_modules ]; then
+        (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+        touch tests/web/node_modules
+    fi
+}

@@ -198,8 +198,8 @@ Prepared prepare(const Scenario& s) {
     Workspace ws;
     for (const auto& [field, text] : s.typed) ws.set_text(field, text);
     const zentory::panels::FieldRef ref = field_ref(s.enter_field);
-    Prepared p{ws.texts(*ref.panel), 0};
-    CountingTexts counting(ws.texts(*ref.panel));
+    Prepared p{*ws.texts(*ref.panel), 0};
+    CountingTexts counting(*ws.texts(*ref.panel));
     zentory::panels::key_press(*ref.panel, counting, kFormat, ref.index, zentory::eval::kEnterKey);
     p.writes = counting.writes;
     return p;
@@ -215,7 +215,7 @@ void BM_Enter(benchmark::State& state, const Scenario& s) {
         return;
     }
     Workspace ws;
-    PanelTexts& texts = ws.texts(panel_of(s.enter_field));
+    PanelTexts& texts = *ws.texts(panel_of(s.enter_field));
     for (auto _ : state) {
         texts = p.before;
         ws.enter(s.enter_field, kFormat);
@@ -229,11 +229,11 @@ void BM_Enter(benchmark::State& state, const Scenario& s) {
 void BM_EnterWorking(benchmark::State& state, const Scenario& s) {
     const Prepared p = prepare(s);
     Workspace ws;
-    PanelTexts& texts = ws.texts(panel_of(s.enter_field));
+    PanelTexts& texts = *ws.texts(panel_of(s.enter_field));
     std::size_t lines = 0;
     for (auto _ : state) {
         texts = p.before;
-        lines = ws.enter_explained(s.enter_field, kFormat).lines.size();
+        lines = ws.enter_explained(s.enter_field, kFormat)->lines.size();
         benchmark::ClobberMemory();
     }
     state.counters["lines"] = static_cast<double>(lines);
@@ -248,7 +248,7 @@ const Scenario& heaviest() {
 void BM_RestoreOnly(benchmark::State& state) {
     const Prepared p = prepare(heaviest());
     Workspace ws;
-    PanelTexts& texts = ws.texts(panel_of(heaviest().enter_field));
+    PanelTexts& texts = *ws.texts(panel_of(heaviest().enter_field));
     for (auto _ : state) {
         texts = p.before;
         benchmark::ClobberMemory();

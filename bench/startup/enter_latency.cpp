@@ -81,7 +81,7 @@ std::vector<std::string> expected_texts(const Scenario& s) {
     }
     const Panel& panel = *ref->panel;
     std::vector<std::string> out;
-    for (const auto& field : panel.fields) out.push_back(ws.text(field.name));
+    for (const auto& field : panel.fields) out.push_back(ws.text(field.name).value_or(""));
     return out;
 }
 

@@ -34,7 +34,7 @@ struct Failure {
 };
 
 void print_panel(std::ostream& out, const Panel& panel, panels::Workspace& ws) {
-    auto& texts = ws.texts(panel);
+    const auto& texts = *ws.texts(panel);
     for (std::size_t i = 0; i < panel.fields.size(); ++i)
         out << panel.fields[i].name << '=' << texts.text(static_cast<int>(i)) << '\n';
 }
@@ -91,9 +91,9 @@ int run(std::span<const std::string> args, const eval::NumberFormat& fmt, std::o
                 if (working)
                     workings.emplace_back(
                         args[i],
-                        panels::enter_explained(*ref.panel, ws.texts(*ref.panel), fmt, ref.index));
+                        panels::enter_explained(*ref.panel, *ws.texts(*ref.panel), fmt, ref.index));
                 else
-                    panels::key_press(*ref.panel, ws.texts(*ref.panel), fmt, ref.index,
+                    panels::key_press(*ref.panel, *ws.texts(*ref.panel), fmt, ref.index,
                                       eval::kEnterKey);
             } else if (arg == "--reset") {
                 ws.reset();
@@ -116,7 +116,7 @@ int run(std::span<const std::string> args, const eval::NumberFormat& fmt, std::o
                 if (text.find_first_of("\r\n") != std::string::npos)
                     throw Failure{"a field text cannot hold a line break: " + arg.substr(0, eq)};
                 name_panel(ref.panel);
-                ws.texts(*ref.panel).set_text(ref.index, text);
+                ws.texts(*ref.panel)->set_text(ref.index, text);
             }
         }
     } catch (const Failure& f) {

@@ -4,7 +4,9 @@
 // benchmarks. The window keeps its texts in its widgets instead.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "panels/registry.h"
@@ -30,21 +32,30 @@ private:
     std::vector<std::string> texts_;
 };
 
+// Every panel's field texts. Names a caller gives are checked, never trusted:
+// an unknown name is reported through the return value, without throwing, so
+// that builds without exceptions (the web edition) share this code.
 class Workspace {
 public:
     Workspace();
 
-    PanelTexts& texts(const Panel& panel);
-    // By control name; throws std::out_of_range for a name no panel has.
-    std::string text(std::string_view field) const;
-    void set_text(std::string_view field, const std::string& text);
-    // The key-press event of a field, by control name.
-    void press(std::string_view field, int key_code, const eval::NumberFormat& fmt);
-    void enter(std::string_view field, const eval::NumberFormat& fmt) {
-        press(field, eval::kEnterKey, fmt);
+    // The texts of a panel of all_panels(); null for any other panel.
+    PanelTexts* texts(const Panel& panel);
+    const PanelTexts* texts(const Panel& panel) const;
+    // By control name; empty when no panel has a field of that name.
+    std::optional<std::string> text(std::string_view field) const;
+    // By control name; false, and nothing changed, for an unknown name.
+    bool set_text(std::string_view field, std::string_view text);
+    // The key-press event of a field, by control name; false for an unknown
+    // name.
+    bool press(std::string_view field, int key_code, const eval::NumberFormat& fmt);
+    bool enter(std::string_view field, const eval::NumberFormat& fmt) {
+        return press(field, eval::kEnterKey, fmt);
     }
-    // Enter in a field, by control name, with its working recorded.
-    eval::EnterWorking enter_explained(std::string_view field, const eval::NumberFormat& fmt);
+    // Enter in a field, by control name, with its working recorded; empty for
+    // an unknown name.
+    std::optional<eval::EnterWorking> enter_explained(std::string_view field,
+                                                      const eval::NumberFormat& fmt);
     // The Reset command: empties every field of every calculator panel.
     void reset();
 

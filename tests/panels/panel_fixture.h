@@ -65,18 +65,29 @@ class PanelTest : public ::testing::Test {
 protected:
     // Sets several fields at once: {{"ap3a", "3"}, {"ap3b", "4"}}.
     void set(std::initializer_list<std::pair<const char*, const char*>> texts) {
-        for (const auto& [field, value] : texts) ws.set_text(field, value);
+        for (const auto& [field, value] : texts) set(field, value);
     }
     void set(const Texts& texts) {
-        for (const auto& [field, value] : texts) ws.set_text(field, value);
+        for (const auto& [field, value] : texts) set(field, value);
     }
-    void set(std::string_view field, const std::string& text) { ws.set_text(field, text); }
-    std::string text(std::string_view field) const { return ws.text(field); }
-    void enter(std::string_view field) { ws.enter(field, fmt); }
-    void press(std::string_view field, int key) { ws.press(field, key, fmt); }
+    // A misspelt field name in a case fails the test instead of passing quietly.
+    void set(std::string_view field, const std::string& text) {
+        EXPECT_TRUE(ws.set_text(field, text)) << "no field named " << field;
+    }
+    std::string text(std::string_view field) const {
+        auto t = ws.text(field);
+        EXPECT_TRUE(t.has_value()) << "no field named " << field;
+        return t.value_or("");
+    }
+    void enter(std::string_view field) { press(field, eval::kEnterKey); }
+    void press(std::string_view field, int key) {
+        EXPECT_TRUE(ws.press(field, key, fmt)) << "no field named " << field;
+    }
     // Enter with its working recorded: the working's lines.
     std::vector<std::string> working(std::string_view field) {
-        return ws.enter_explained(field, fmt).lines;
+        auto w = ws.enter_explained(field, fmt);
+        EXPECT_TRUE(w.has_value()) << "no field named " << field;
+        return w ? w->lines : std::vector<std::string>{};
     }
 
     // Every field of `panel`, in Tab order.

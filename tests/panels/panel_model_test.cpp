@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "panels/registry.h"
+#include "panels/workspace.h"
 
 namespace zentory::panels {
 namespace {
@@ -92,6 +93,28 @@ TEST(PanelModel, GreekCaptionsGiveSpelledOutNames) {
     const auto ref = find_field("q2mr");
     ASSERT_TRUE(ref.has_value());
     EXPECT_EQ(accessible_name(*ref->panel, ref->panel->fields[0]), "Mass at rest");
+}
+
+// Unknown names are reported, not thrown, and change nothing.
+TEST(Workspace, UnknownNamesAreReportedAndChangeNothing) {
+    Workspace ws;
+    const eval::NumberFormat fmt;
+    ASSERT_TRUE(ws.set_text("con5C", "100"));
+    for (const char* name : {"", "con5c", "nosuch", "Picture5", "con5C "}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(ws.text(name).has_value());
+        EXPECT_FALSE(ws.set_text(name, "1"));
+        EXPECT_FALSE(ws.enter(name, fmt));
+    }
+    EXPECT_EQ(ws.text("con5C"), "100");
+    EXPECT_EQ(ws.text("con5F"), "");
+    EXPECT_TRUE(ws.enter("con5C", fmt));
+    EXPECT_EQ(ws.text("con5F"), "212");
+
+    // Every registered panel has a store, even one without fields.
+    for (const Panel* p : all_panels()) EXPECT_NE(ws.texts(*p), nullptr) << p->name;
+    const Panel stray{};
+    EXPECT_EQ(ws.texts(stray), nullptr);
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ TEST(WorkingProperty, RandomEntersOnEveryPanelExplainEveryChange) {
         for (int scenario = 0; scenario < 300; ++scenario) {
             const eval::NumberFormat& fmt = formats[scenario % 2];
             panels::Workspace plain, recorded;
-            auto& a = plain.texts(*panel);
-            auto& b = recorded.texts(*panel);
+            auto& a = *plain.texts(*panel);
+            auto& b = *recorded.texts(*panel);
             for (std::size_t f = 0; f < n; ++f) {
                 if (rng() % 2 == 0) continue;
                 const std::string t = random_text(rng);

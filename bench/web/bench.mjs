@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web edition's figures, side by side in one run of headless chromium:
+//   - time to the first usable panel, this page against the floor page (a
+//     static page with one field on the same texture), first visits with an
+//     empty cache, alternating, at full speed and under 6x CPU slowdown;
+//   - the size of the page's own code (module, JavaScript, HTML, CSS, the
+//     manifest and the service worker) gzipped, the pictures apart;
+//   - Enter to updated fields on several panels, timed in the page.
+// Run by hand from the repository root, after a build of the page:
+//   node bench/web/bench.mjs [SITE] [--runs N]      (SITE: build/web/site)
+// It needs the npm packages of tests/web (cd tests/web && npm ci).
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { parseArgs } from 'node:util';
+import zlib from 'node:zlib';
+import { createRequire } from 'node:module';
+
+const here = path.dirname(new URL(import.meta.url).pathname);
+const require = createRequire(path.join(here, '../../tests/web/package.json'));
+const { default: puppeteer } = await import(require.resolve('puppeteer-core'));
+const { serve } = await import('../../tests/web/server.mjs');
+
+const { values: opts, positionals } = parseArgs({
+    allowPositionals: true,
+    options: { runs: { type: 'string', default: '15' } },
+});
+const site = path.resolve(positionals[0] ?? 'build/web/site');
+const runs = Number(opts.runs);
+if (!fs.existsSync(path.join(site, 'index.html'))) {
+    console.error(`no page in ${site}: build it first (./run --web, or cmake --build build/web)`);
+    process.exit(2);
+}
+
+const median = (xs) => {
+    const s = [...xs].sort((a, b) => a - b);
+    return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
+const quantile = (xs, q) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor(q * xs.length))];
+const ms = (x) => `${x.toFixed(1)} ms`;
+
+// ---- sizes
+const gz = (file) => zlib.gzipSync(fs.readFileSync(path.join(site, file)), { level: 9 }).length;
+const code = ['zentory.wasm', 'app.js', 'core.js', 'index.html', 'zentory.css', 'manifest.webmanifest', 'sw.js'];
+const pictures = ['texture.jpg', 'books.gif', 'periodic_table.jpg', 'icons/zentory.svg', 'icons/zentory-256.png'];
+const sizes = Object.fromEntries([...code, ...pictures].map((f) => [f, gz(f)]));
+const codeTotal = code.reduce((n, f) => n + sizes[f], 0);
+
+// ---- the page and the floor, served together
+const root = fs.mkdtempSync(path.join(os.tmpdir(), 'zentory-bench-'));
+fs.cpSync(site, root, { recursive: true });
+fs.copyFileSync(path.join(here, 'floor.html'), path.join(root, 'floor.html'));
+const server = await serve(root);
+const browser = await puppeteer.launch({
+    executablePath: process.env.ZENTORY_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-dev-shm-usage'],
+});
+
+// One first visit: a fresh context (no cache, no service worker); the time
+// from the start of navigation until the page is ready and its load event,
+// texture included, has passed.
+async function visit(file, throttle) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const cdp = await page.createCDPSession();
+    await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+    if (throttle > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
+    await page.goto(server.url + file, { waitUntil: 'load' });
+    await page.waitForSelector('html[data-ready="true"]');
+    const t = await page.evaluate(() => {
+        const nav = performance.getEntriesByType('navigation')[0];
+        const ready = performance.getEntriesByName('zentory-ready')[0].startTime;
+        return Math.max(ready, nav.loadEventEnd);
+    });
+    await context.close();
+    return t;
+}
+
+async function startup(throttle) {
+    const page = [];
+    const floor = [];
+    await visit('', throttle);  // warm the server and the browser's code caches alike
+    await visit('floor.html', throttle);
+    for (let i = 0; i < runs; i++) {
+        if (i % 2) {
+            floor.push(await visit('floor.html', throttle));
+            page.push(await visit('', throttle));
+        } else {
+            page.push(await visit('', throttle));
+            floor.push(await visit('floor.html', throttle));
+        }
+    }
+    return { page: median(page), floor: median(floor), ratio: median(page) / median(floor),
+        spread: (Math.max(...page) - Math.min(...page)) / median(page) };
+}
+
+// Enter to updated fields: the page's own measure around one Enter (texts to
+// the module, the computation, changed texts back into the fields).
+const SCENARIOS = [
+    ['Picture5', { con5C: '100' }, 'con5C'],
+    ['Picture2', { con1Ce: '12345.678' }, 'con1Ce'],
+    ['Picture9', { ap3a: '3', ap3b: '4', ap3c: '5' }, 'ap3a'],
+    ['Picture12', { ap8a1: '2', ap8b1: '1', ap8c1: '-1', ap8a: '8', ap8a2: '-3', ap8b2: '-1', ap8c2: '2',
+        ap8b: '-11', ap8a3: '-2', ap8b3: '1', ap8c3: '2', ap8c: '-3' }, 'ap8a1'],
+    ['Picture16', { q1vi: '2', q1a: '3', q1t: '4', q1m: '5' }, 'q1vi'],
+    ['Picture17', { q2mr: '1', q2v: '200000000', q2tr: '1', q2lr: '1' }, 'q2mr'],
+];
+async function enterLatency() {
+    const page = await browser.newPage();
+    await page.goto(server.url, { waitUntil: 'load' });
+    await page.waitForSelector('html[data-ready="true"]');
+    const results = [];
+    for (const [panel, typed, at] of SCENARIOS) {
+        await page.goto(`${server.url}#${panel}`);
+        await page.waitForFunction((p) => !document.getElementById(p)?.hidden, {}, panel);
+        await page.evaluate((t) => {
+            for (const [name, text] of Object.entries(t)) document.querySelector(`input[name="${name}"]`).value = text;
+        }, typed);
+        await page.focus(`input[name="${at}"]`);
+        await page.evaluate(() => performance.clearMeasures('zentory-enter'));
+        for (let i = 0; i < 200; i++) await page.keyboard.press('Enter');
+        const times = await page.evaluate(() =>
+            performance.getEntriesByName('zentory-enter').map((e) => e.duration));
+        results.push({ panel, median: median(times), p95: quantile(times, 0.95), n: times.length });
+    }
+    await page.close();
+    return results;
+}
+
+const full = await startup(1);
+const slow = await startup(6);
+const enter = await enterLatency();
+await browser.close();
+await server.close();
+fs.rmSync(root, { recursive: true });
+
+const version = (await import('node:child_process')).execFileSync(
+    process.env.ZENTORY_CHROMIUM || '/usr/bin/chromium', ['--version']).toString().trim();
+console.log(`${version}; ${os.cpus().length} cores, load average ${os.loadavg()[0].toFixed(1)}; ${runs} first visits each`);
+console.log('\nTime to the first usable panel (median):');
+console.log('| CPU | floor | page | ratio | page spread |');
+console.log('|---|---|---|---|---|');
+for (const [label, r] of [['full speed', full], ['6x slower', slow]]) {
+    console.log(`| ${label} | ${ms(r.floor)} | ${ms(r.page)} | ${r.ratio.toFixed(2)} | ${(100 * r.spread).toFixed(0)} % |`);
+}
+console.log('\nSize, gzip -9:');
+for (const f of code) console.log(`  ${f.padEnd(22)} ${(sizes[f] / 1024).toFixed(1)} KiB`);
+console.log(`  the page's own code     ${(codeTotal / 1024).toFixed(1)} KiB (${codeTotal} bytes)`);
+for (const f of pictures) console.log(`  ${f.padEnd(22)} ${(sizes[f] / 1024).toFixed(1)} KiB (picture)`);
+console.log('\nEnter to updated fields, 200 Enters each:');
+for (const r of enter) console.log(`  ${r.panel.padEnd(10)} median ${r.median.toFixed(3)} ms, p95 ${r.p95.toFixed(3)} ms`);
+console.log(`  all panels: median of medians ${median(enter.map((r) => r.median)).toFixed(3)} ms`);

@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "web/web_api.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "panels/registry.h"
+#include "panels/workspace.h"
+#include "web/json_writer.h"
+#include "web/layout_export.h"
+
+namespace {
+
+using zentory::eval::EnterWorking;
+using zentory::eval::NumberFormat;
+using zentory::panels::Panel;
+using zentory::panels::Workspace;
+
+// The one page's state: a module instance serves one page.
+struct State {
+    Workspace workspace;
+    NumberFormat format;
+    // The working of each panel's last Enter, by index in all_panels().
+    std::vector<std::optional<EnterWorking>> workings =
+        std::vector<std::optional<EnterWorking>>(zentory::panels::all_panels().size());
+    std::string input;
+    std::string output;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+std::string_view view(const char* data, std::uint32_t size) {
+    return size == 0 ? std::string_view() : std::string_view(data, size);
+}
+
+std::int32_t put_output(std::string text) {
+    state().output = std::move(text);
+    return static_cast<std::int32_t>(state().output.size());
+}
+
+// A panel's index in all_panels(), or -1.
+int panel_index(const Panel* panel) {
+    const auto all = zentory::panels::all_panels();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i] == panel) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+extern "C" {
+
+char* zt_input(std::uint32_t size) {
+    State& s = state();
+    if (s.input.size() < size) s.input.resize(size);
+    return s.input.data();
+}
+
+const char* zt_output() { return state().output.data(); }
+
+std::int32_t zt_set_text(const char* field, std::uint32_t field_size, const char* text,
+                         std::uint32_t text_size) {
+    return state().workspace.set_text(view(field, field_size), view(text, text_size)) ? 0 : -1;
+}
+
+std::int32_t zt_press(const char* field, std::uint32_t field_size, std::int32_t key_code) {
+    State& s = state();
+    const std::string_view name = view(field, field_size);
+    if (key_code != zentory::eval::kEnterKey)
+        return s.workspace.press(name, key_code, s.format) ? 0 : -1;
+    const auto ref = zentory::panels::find_field(name);
+    if (!ref) return -1;
+    auto working = s.workspace.enter_explained(name, s.format);
+    s.workings[static_cast<std::size_t>(panel_index(ref->panel))] = std::move(working);
+    return 0;
+}
+
+std::int32_t zt_text(const char* field, std::uint32_t field_size) {
+    auto text = state().workspace.text(view(field, field_size));
+    if (!text) return -1;
+    return put_output(std::move(*text));
+}
+
+std::int32_t zt_panel_texts(const char* panel, std::uint32_t panel_size) {
+    const auto* p = zentory::panels::find_panel(view(panel, panel_size));
+    if (p == nullptr) return -1;
+    const auto* texts = state().workspace.texts(*p);
+    if (texts == nullptr) return -1;
+    std::string out = "[";
+    for (std::size_t i = 0; i < p->fields.size(); ++i) {
+        if (i > 0) out.push_back(',');
+        zentory::web::append_json_string(out, texts->text(static_cast<int>(i)));
+    }
+    out.push_back(']');
+    return put_output(std::move(out));
+}
+
+std::int32_t zt_working(const char* panel, std::uint32_t panel_size) {
+    const int index = panel_index(zentory::panels::find_panel(view(panel, panel_size)));
+    if (index < 0) return -1;
+    const auto& working = state().workings[static_cast<std::size_t>(index)];
+    zentory::web::JsonWriter w;
+    w.begin_object();
+    w.field("field", working ? working->field : -1);
+    w.key("lines");
+    w.begin_array();
+    if (working)
+        for (const std::string& line : working->lines) w.value(line);
+    w.end_array();
+    w.key("steps");
+    w.begin_array();
+    if (working)
+        for (const std::string& step : working->steps) w.value(step);
+    w.end_array();
+    w.end_object();
+    return put_output(w.take());
+}
+
+void zt_reset() {
+    State& s = state();
+    s.workspace.reset();
+    for (auto& working : s.workings) working.reset();
+}
+
+void zt_set_format(const char* decimal, std::uint32_t decimal_size, const char* group,
+                   std::uint32_t group_size) {
+    NumberFormat fmt{std::string(view(decimal, decimal_size)),
+                     std::string(view(group, group_size))};
+    if (fmt.decimal.empty()) fmt.decimal.push_back('.');
+    if (fmt.group == fmt.decimal) fmt.group.clear();
+    state().format = std::move(fmt);
+}
+
+std::int32_t zt_layout() { return put_output(zentory::web::layout_json()); }
+
+}  // extern "C"

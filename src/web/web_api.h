@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web edition's interface to the core: plain C functions over one
+// workspace of field texts and one number format, exported by the WebAssembly
+// module and linked natively by the differential test's driver.
+//
+// Strings cross as (pointer, length) pairs of UTF-8 in the module's memory.
+// The caller writes its input strings into the buffer zt_input() returns; a
+// function with a text result puts it in the output buffer, returns its length
+// in bytes, and zt_output() points at it until the next such call. A negative
+// result reports an unknown name, and nothing is changed.
+#pragma once
+
+#include <cstdint>
+
+#define ZT_EXPORT(name) __attribute__((export_name(#name)))
+#if !defined(__wasm__)
+#undef ZT_EXPORT
+#define ZT_EXPORT(name)
+#endif
+
+extern "C" {
+
+// A buffer of at least `size` bytes for the input strings of the next call;
+// each call may move it.
+ZT_EXPORT(zt_input) char* zt_input(std::uint32_t size);
+// The text of the last call with a text result.
+ZT_EXPORT(zt_output) const char* zt_output();
+
+// Sets a field's text by control name ("con5C"); 0, or -1 for an unknown name.
+ZT_EXPORT(zt_set_text)
+std::int32_t zt_set_text(const char* field, std::uint32_t field_size, const char* text,
+                         std::uint32_t text_size);
+// The key-press event of a field: Enter (13) runs its panel's computation with
+// its working recorded, every other key code changes nothing. 0, or -1 for an
+// unknown name.
+ZT_EXPORT(zt_press)
+std::int32_t zt_press(const char* field, std::uint32_t field_size, std::int32_t key_code);
+// A field's text, as output; -1 for an unknown name.
+ZT_EXPORT(zt_text) std::int32_t zt_text(const char* field, std::uint32_t field_size);
+// The texts of a panel's fields in Tab order, as a JSON array of strings, as
+// output; -1 for an unknown panel name.
+ZT_EXPORT(zt_panel_texts)
+std::int32_t zt_panel_texts(const char* panel, std::uint32_t panel_size);
+// The working of the panel's last Enter, as output: a JSON object
+// {"field": Tab-order index of the field Enter was pressed in, or -1 before
+// the first Enter, "lines": the working's lines, "steps": per field, the step
+// that wrote it or ""}; -1 for an unknown panel name.
+ZT_EXPORT(zt_working) std::int32_t zt_working(const char* panel, std::uint32_t panel_size);
+// The Reset command: empties every field and forgets every working.
+ZT_EXPORT(zt_reset) void zt_reset();
+// The separators numbers are read and written with (UTF-8, a character each;
+// the group separator may be empty). An empty decimal separator is taken as
+// '.'; a group separator equal to the decimal one is dropped, as such a format
+// cannot group.
+ZT_EXPORT(zt_set_format)
+void zt_set_format(const char* decimal, std::uint32_t decimal_size, const char* group,
+                   std::uint32_t group_size);
+// Every panel's layout and the menu tree as JSON (see layout_export.h), as
+// output.
+ZT_EXPORT(zt_layout) std::int32_t zt_layout();
+
+}  // extern "C"

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// axe-core on every panel of the page, with a menu open and with the working
+// shown: no violations of any rule.
+import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
+import { after, before, test } from 'node:test';
+
+import { open, ready, shownPanel, start } from './browser.mjs';
+
+const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+
+let run;
+let page;
+before(async () => {
+    run = await start();
+    page = await open(run.browser, run.server.url);
+});
+after(async () => {
+    await run?.stop();
+});
+
+async function violations() {
+    if (!(await page.evaluate(() => typeof window.axe === 'object'))) {
+        await page.addScriptTag({ path: axePath });
+    }
+    const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
+    return result.violations.map((v) =>
+        `${v.id} (${v.impact}): ${v.help}\n    ${v.nodes.map((n) => n.target.join(' ')).join('\n    ')}`);
+}
+
+const panels = ['Picture22', 'Picture2', 'Picture1', 'Picture3', 'Picture4', 'Picture5', 'Picture9',
+    'Picture15', 'Picture7', 'Picture8', 'Picture11', 'Picture12', 'Picture10', 'Picture14',
+    'Picture6', 'Picture16', 'Picture17', 'Picture18'];
+
+test('every panel, with values and its working, has no accessibility violations', async () => {
+    for (const panel of panels) {
+        await page.goto(`${run.server.url}?${panel}#${panel}`);
+        await ready(page);
+        assert.equal(await shownPanel(page), panel);
+        // A value and Enter, so that results, tooltips and the working show.
+        if (await page.$(`#${panel} input`)) {
+            await page.keyboard.type('2');
+            await page.keyboard.press('Enter');
+        }
+        await page.evaluate(() => { document.getElementById('working').open = true; });
+        assert.deepEqual(await violations(), [], panel);
+    }
+});
+
+test('open menus have no accessibility violations', async () => {
+    await page.goto(`${run.server.url}?menus#Picture2`);
+    await ready(page);
+    await page.keyboard.press('F10');
+    for (const key of ['ArrowRight', 'ArrowDown', 'ArrowRight']) await page.keyboard.press(key);
+    assert.equal(await page.$$eval('[aria-expanded="true"]', (l) => l.length), 2);
+    assert.deepEqual(await violations(), []);
+});

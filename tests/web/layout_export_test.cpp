@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web edition's C API and its JSON, natively.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "web/json_writer.h"
+#include "web/layout_export.h"
+#include "web/web_api.h"
+
+namespace zentory::web {
+namespace {
+
+TEST(JsonWriter, EscapesWhatJsonRequiresAndKeepsUtf8) {
+    const struct {
+        std::string_view text;
+        std::string_view json;
+    } cases[] = {
+        {"", R"("")"},
+        {"a \"b\" \\c", R"("a \"b\" \\c")"},
+        {"tab\there\nline\x01", R"("tab\u0009here\u000aline\u0001")"},
+        {"1\u202f234,5 \u03b1", "\"1\u202f234,5 \u03b1\""},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        append_json_string(out, c.text);
+        EXPECT_EQ(out, c.json);
+    }
+}
+
+TEST(JsonWriter, PlacesCommasBetweenValuesOnly) {
+    JsonWriter w;
+    w.begin_object();
+    w.field("a", 1);
+    w.key("b");
+    w.begin_array();
+    w.value(true);
+    w.begin_object();
+    w.end_object();
+    w.value("x");
+    w.end_array();
+    w.field("c", false);
+    w.end_object();
+    EXPECT_EQ(w.text(), R"({"a":1,"b":[true,{},"x"],"c":false})");
+}
+
+std::string call_text(std::string_view field) {
+    const auto length = zt_text(field.data(), static_cast<std::uint32_t>(field.size()));
+    return length < 0 ? "<unknown>" : std::string(zt_output(), static_cast<std::size_t>(length));
+}
+bool call_set(std::string_view field, std::string_view text) {
+    return zt_set_text(field.data(), static_cast<std::uint32_t>(field.size()), text.data(),
+                       static_cast<std::uint32_t>(text.size())) == 0;
+}
+bool call_enter(std::string_view field) {
+    return zt_press(field.data(), static_cast<std::uint32_t>(field.size()), 13) == 0;
+}
+std::string call_panel(std::string_view panel) {
+    const auto length = zt_panel_texts(panel.data(), static_cast<std::uint32_t>(panel.size()));
+    return length < 0 ? "<unknown>" : std::string(zt_output(), static_cast<std::size_t>(length));
+}
+void call_format(std::string_view decimal, std::string_view group) {
+    zt_set_format(decimal.data(), static_cast<std::uint32_t>(decimal.size()), group.data(),
+                  static_cast<std::uint32_t>(group.size()));
+}
+
+class WebApi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        zt_reset();
+        call_format(".", ",");
+    }
+};
+
+TEST_F(WebApi, EnterComputesAndPanelTextsListEveryFieldInTabOrder) {
+    ASSERT_TRUE(call_set("con5C", "100"));
+    ASSERT_TRUE(call_enter("con5C"));
+    EXPECT_EQ(call_panel("Picture5"), R"(["100","212","373","","","","",""])");
+    EXPECT_EQ(call_panel("Picture22"), "[]");
+    zt_reset();
+    EXPECT_EQ(call_text("con5F"), "");
+}
+
+std::string call_working(std::string_view panel) {
+    const auto length = zt_working(panel.data(), static_cast<std::uint32_t>(panel.size()));
+    return length < 0 ? "<unknown>" : std::string(zt_output(), static_cast<std::size_t>(length));
+}
+
+TEST_F(WebApi, WorkingOfTheLastEnterUntilReset) {
+    EXPECT_EQ(call_working("Picture5"), R"({"field":-1,"lines":[],"steps":[]})");
+    call_set("con5C", "100");
+    call_enter("con5C");
+    const std::string working = call_working("Picture5");
+    EXPECT_EQ(working.rfind(R"({"field":0,"lines":[")", 0), 0u) << working;
+    EXPECT_NE(working.find("212"), std::string::npos) << working;
+    EXPECT_EQ(call_working("Picture2"), R"({"field":-1,"lines":[],"steps":[]})");
+    EXPECT_EQ(call_working("Picture99"), "<unknown>");
+    zt_reset();
+    EXPECT_EQ(call_working("Picture5"), R"({"field":-1,"lines":[],"steps":[]})");
+}
+
+TEST_F(WebApi, UnknownNamesAreReportedAndChangeNothing) {
+    ASSERT_TRUE(call_set("con5C", "1"));
+    EXPECT_FALSE(call_set("con5X", "2"));
+    EXPECT_FALSE(call_enter("CON5C"));
+    EXPECT_EQ(call_text(""), "<unknown>");
+    EXPECT_EQ(call_panel("Picture13"), "<unknown>");
+    EXPECT_EQ(call_text("con5C"), "1");
+    EXPECT_EQ(call_text("con5F"), "");
+}
+
+TEST_F(WebApi, NumberFormatReadsAndWritesWithTheChosenSeparators) {
+    call_format(",", "\u00a0");
+    call_set("con5C", "1\u00a0000,5");
+    call_enter("con5C");
+    EXPECT_EQ(call_text("con5F"), "1832,9");
+    // A group separator equal to the decimal one is dropped; no decimal
+    // separator means the point.
+    call_format(",", ",");
+    call_set("con5C", "1,5");
+    call_enter("con5C");
+    EXPECT_EQ(call_text("con5F"), "34,7");
+    call_format("", "");
+    call_set("con5C", "1.5");
+    call_enter("con5C");
+    EXPECT_EQ(call_text("con5F"), "34.7");
+}
+
+TEST(LayoutExport, NamesEveryPanelFieldAndMenuItem) {
+    const std::string json = layout_json();
+    for (const std::string_view needle :
+         {R"("name":"Picture22")", R"("name":"Picture18","menuItem":"mnuperiod")",
+          R"("name":"con5C","x":80,"y":32,"w":105,"h":24,"locked":false,"label":"Celsius")",
+          R"("name":"ap3ar")", R"("locked":true,"label":"Area")", R"("about":"Picture22")",
+          R"("name":"mc","command":"panel","caption":"&More Converions","panel":"Picture5")",
+          R"("caption":"&Conversions       ")", R"("command":"calculator")"}) {
+        EXPECT_NE(json.find(needle), std::string::npos) << needle;
+    }
+}
+
+}  // namespace
+}  // namespace zentory::web

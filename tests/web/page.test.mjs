@@ -1,0 +1,391 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web page in headless chromium: the menus by keyboard and mouse, panels
+// by link, Enter in fields, Reset, the number format, the working, offline
+// use through the service worker and a phone's width.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { chooseWithMouse, fields, focused, open, ready, shownPanel, SITE, start, typeInto } from './browser.mjs';
+import { serve } from './server.mjs';
+
+let run;
+before(async () => {
+    run = await start();
+});
+after(async () => {
+    await run?.stop();
+});
+
+const openPage = (options) => open(run.browser, run.server.url, options);
+
+describe('menus', () => {
+    test('the menu bar has the window\'s captions and access keys, less the desktop-only commands', async () => {
+        const page = await openPage();
+        const tree = await page.evaluate(() => {
+            const walk = (list) => [...list.children].map((li) => {
+                const entry = li.firstElementChild;
+                const key = entry.querySelector('.key')?.textContent ?? '';
+                const sub = entry.nextElementSibling;
+                return [entry.id, entry.textContent, key, ...(sub ? [walk(sub)] : [])];
+            });
+            return walk(document.getElementById('menubar'));
+        });
+        const captions = (items) => items.map(([, caption]) => caption);
+        assert.deepEqual(captions(tree), ['File', 'Subjects', 'Tools', 'Help']);
+        assert.deepEqual(tree.map(([, , key]) => key), ['F', 'S', 'T', 'H']);
+        assert.deepEqual(captions(tree[0][3]), ['Reset']);
+        assert.deepEqual(captions(tree[1][3]),
+            ['Conversions       ', 'Geometry', 'Algebra', 'Arithmatics', 'Physics']);
+        assert.deepEqual(captions(tree[1][3][0][3]), ['Length Conversions', 'Weight Conversions',
+            'Area Conversions', 'Volume Converions', 'More Converions']);
+        assert.deepEqual(tree[1][3][2][3].map(([id, , key]) => `${id}:${key}`),
+            ['tve:w', 'three:h', 'qe:Q']);
+        assert.deepEqual(captions(tree[2][3]), ['Periodic Table', 'Show Working']);
+        assert.deepEqual(captions(tree[3][3]), ['How To Use...', 'About']);
+        const roles = await page.evaluate(() => [
+            document.querySelectorAll('[role="menubar"] > li[role="none"] > [role="menuitem"]').length,
+            document.querySelectorAll('[role="menu"]').length,
+            document.querySelectorAll('[aria-haspopup="menu"][aria-expanded="false"]').length,
+        ]);
+        assert.deepEqual(roles, [4, 9, 9]);
+        assert.deepEqual(page.errors, []);
+        await page.close();
+    });
+
+    test('three panels reached by keyboard: arrows, Enter, access keys, Escape', async () => {
+        const page = await openPage();
+        assert.equal(await shownPanel(page), 'Picture22');
+
+        // F10, Right to Subjects, Down into its menu, Down to Geometry, Enter,
+        // Enter on Trignometry.
+        await page.keyboard.press('F10');
+        assert.equal(await focused(page), 'mnfi');
+        await page.keyboard.press('ArrowRight');
+        await page.keyboard.press('ArrowDown');
+        assert.equal(await focused(page), 'mnucon');
+        await page.keyboard.press('ArrowDown');
+        await page.keyboard.press('Enter');
+        assert.equal(await focused(page), 'tr');
+        assert.equal(await page.$eval('#mnugeo', (e) => e.getAttribute('aria-expanded')), 'true');
+        await page.keyboard.press('Enter');
+        assert.equal(await shownPanel(page), 'Picture9');
+        assert.equal(await focused(page), 'ap3a');
+        assert.equal(await page.evaluate(() => location.hash), '#Picture9');
+        assert.equal(await page.$$eval('[aria-expanded="true"]', (l) => l.length), 0);
+
+        await page.keyboard.type('3');
+        await page.keyboard.press('Tab');
+        await page.keyboard.type('4');
+        await page.keyboard.press('Tab');
+        await page.keyboard.type('5');
+        await page.keyboard.press('Enter');
+        assert.deepEqual(await fields(page, 'Picture9'),
+            { ap3a: '3', ap3b: '4', ap3c: '5', ap3x: '36.8699', ap3y: '53.1301', ap3z: '90', ap3ar: '6' });
+
+        // Alt+S opens Subjects; access keys: Algebra (r), Quadratic Equation (q).
+        await page.keyboard.down('Alt');
+        await page.keyboard.press('s');
+        await page.keyboard.up('Alt');
+        assert.equal(await focused(page), 'mnucon');
+        await page.keyboard.press('r');
+        assert.equal(await focused(page), 'tve');
+        await page.keyboard.press('q');
+        assert.equal(await shownPanel(page), 'Picture10');
+        await page.keyboard.type('1');
+        await page.keyboard.press('Tab');
+        await page.keyboard.type('-3');
+        await page.keyboard.press('Tab');
+        await page.keyboard.type('2');
+        await page.keyboard.press('Enter');
+        const roots = await fields(page, 'Picture10');
+        assert.deepEqual([roots.ap1x1, roots.ap1x2], ['2', '1']);
+
+        // Escape closes one level at a time and gives the focus back.
+        await page.keyboard.press('F10');
+        await page.keyboard.press('ArrowDown');
+        assert.equal(await focused(page), 'mnure');
+        await page.keyboard.press('Escape');
+        assert.equal(await focused(page), 'mnfi');
+        await page.keyboard.press('Escape');
+        assert.equal(await focused(page), 'ap1c');
+
+        // Right opens a submenu or moves to the next menu of the bar, Left
+        // closes a submenu or moves to the menu before; Home, End, Enter.
+        const keys = [['ArrowDown', 'mnure'], ['ArrowRight', 'mnucon'], ['ArrowRight', 'lc'],
+            ['ArrowLeft', 'mnucon'], ['ArrowLeft', 'mnure'], ['ArrowLeft', 'mnuhow'], ['End', 'mnuab'],
+            ['Home', 'mnuhow'], ['ArrowUp', 'mnuab'], ['ArrowLeft', 'mnuperiod']];
+        await page.keyboard.press('F10');
+        for (const [key, expected] of keys) {
+            await page.keyboard.press(key);
+            assert.equal(await focused(page), expected, `after ${key}`);
+        }
+        await page.keyboard.press('Enter');
+        assert.equal(await shownPanel(page), 'Picture18');
+        assert.equal(await page.$eval('#Picture18 img', (i) => i.complete && i.naturalWidth), 500);
+        assert.deepEqual(page.errors, []);
+        await page.close();
+    });
+
+    test('the mouse opens menus, follows the pointer across the bar and chooses an item', async () => {
+        const page = await openPage();
+        const expanded = (id) => page.$eval(`#${id}`, (e) => e.getAttribute('aria-expanded'));
+        await page.click('#mnumat');
+        await page.waitForSelector('#mnucon', { visible: true });
+        assert.equal(await expanded('mnumat'), 'true');
+        await page.hover('#mnutool');
+        await page.waitForSelector('#mnuperiod', { visible: true });
+        assert.equal(await expanded('mnumat'), 'false');
+        assert.equal(await expanded('mnutool'), 'true');
+        await page.keyboard.press('Escape');
+        assert.equal(await expanded('mnutool'), 'false');
+        await chooseWithMouse(page, 'mnumat', 'mnugeo', 'le');
+        assert.equal(await shownPanel(page), 'Picture15');
+        // A click elsewhere closes an open menu.
+        await page.click('#mnuhe');
+        await page.waitForSelector('#mnuab', { visible: true });
+        await page.mouse.click(5, 500);
+        assert.equal(await page.$$eval('[aria-expanded="true"]', (l) => l.length), 0);
+        await page.close();
+    });
+});
+
+describe('panels', () => {
+    test('a #Picture link opens its panel, and showing another panel updates it', async () => {
+        const page = await openPage({ hash: '#Picture5' });
+        assert.equal(await shownPanel(page), 'Picture5');
+        assert.equal(await focused(page), 'con5C');
+        await page.keyboard.type('100');
+        await page.keyboard.press('Enter');
+        assert.deepEqual(await fields(page, 'Picture5'), {
+            con5C: '100', con5F: '212', con5Ke: '373', con6s: '', con6m: '', con6h: '', con6d: '', con6y: '',
+        });
+        // The keypad's Enter computes too; other keys change nothing.
+        await typeInto(page, 'con6d', '1');
+        await page.keyboard.press('NumpadEnter');
+        const time = await fields(page, 'Picture5');
+        assert.equal(time.con6h, '24');
+        await page.keyboard.press('a');
+        await page.keyboard.press('Escape');
+        await page.keyboard.press('Tab');
+        const after = await fields(page, 'Picture5');
+        assert.deepEqual(after, { ...time, con6d: '1a' });
+
+        await page.evaluate(() => { location.hash = '#Picture2'; });
+        await page.waitForFunction(() => !document.getElementById('Picture2')?.hidden);
+        await chooseWithMouse(page, 'mnuhe', 'mnuab');
+        assert.equal(await shownPanel(page), 'Picture22');
+        assert.equal(await page.evaluate(() => location.hash), '#Picture22');
+        await page.goBack();
+        await page.waitForFunction(() => !document.getElementById('Picture2').hidden);
+        // Values typed on a panel are still there when it is shown again.
+        await page.goBack();
+        await page.waitForFunction(() => !document.getElementById('Picture5').hidden);
+        assert.equal((await fields(page, 'Picture5')).con5F, '212');
+        assert.deepEqual(page.errors, []);
+        await page.close();
+    });
+
+    test('fields carry the control name and the window\'s accessible name; locked fields are read-only', async () => {
+        const page = await openPage({ hash: '#Picture9' });
+        const described = await page.$$eval('#Picture9 input', (l) =>
+            l.map((i) => `${i.name}:${i.getAttribute('aria-label')}:${i.readOnly}:${i.type}:${i.inputMode}`));
+        assert.deepEqual(described, ['ap3a:a:false:text:', 'ap3b:b:false:text:', 'ap3c:c:false:text:',
+            'ap3x:alpha:false:text:', 'ap3y:beta:false:text:', 'ap3z:gamma:false:text:', 'ap3ar:Area:true:text:']);
+        // The user cannot type into a locked field, but Enter there runs the computation.
+        await typeInto(page, 'ap3a', '3');
+        await typeInto(page, 'ap3b', '4');
+        await typeInto(page, 'ap3c', '5');
+        await page.focus('input[name="ap3ar"]');
+        await page.keyboard.type('9');
+        assert.equal((await fields(page, 'Picture9')).ap3ar, '');
+        await page.keyboard.press('Enter');
+        assert.equal((await fields(page, 'Picture9')).ap3ar, '6');
+
+        await page.goto(`${run.server.url}#Picture17`);
+        await ready(page);
+        assert.equal(await page.$eval('input[name="q2mr"]', (i) => i.getAttribute('aria-label')), 'Mass at rest');
+        await page.close();
+    });
+
+    test('File › Reset empties every field of every panel, and the working', async () => {
+        const page = await openPage({ hash: '#Picture2' });
+        await page.keyboard.type('100');
+        await page.keyboard.press('Enter');
+        await chooseWithMouse(page, 'mnumat', 'mnucon', 'wc');
+        await typeInto(page, 'con2G', '5');
+        await page.keyboard.press('Enter');
+        assert.notEqual((await fields(page, 'Picture1')).con2K, '');
+        assert.match(await page.$eval('input[name="con2K"]', (i) => i.title), /=/);
+
+        await page.keyboard.press('F10');
+        await page.keyboard.press('Enter');
+        await page.keyboard.press('r');
+        for (const panel of ['Picture1', 'Picture2']) {
+            assert.ok(Object.values(await fields(page, panel)).every((t) => t === ''), panel);
+        }
+        assert.equal(await page.$eval('input[name="con2K"]', (i) => i.title), '');
+        assert.match(await page.$eval('#working-text', (e) => e.textContent), /^Type the values you know/);
+        assert.equal(await shownPanel(page), 'Picture1');
+        await page.close();
+    });
+
+    test('Tools › Show Working opens the working of the last Enter beside the panel', async () => {
+        const page = await openPage({ hash: '#Picture5' });
+        assert.equal(await page.$eval('#working', (d) => d.open), false);
+        assert.equal(await page.$eval('#working-text', (e) => e.getAttribute('aria-live')), 'polite');
+        await page.keyboard.type('100');
+        await page.keyboard.press('Enter');
+        await chooseWithMouse(page, 'mnutool', 'mnuwork');
+        assert.equal(await page.$eval('#working', (d) => d.open), true);
+        assert.equal(await focused(page), 'summary');
+        const text = await page.$eval('#working-text', (e) => e.textContent);
+        assert.match(text, /^Enter in Celsius \(con5C\)\n/);
+        assert.match(text, /\n {4}= 212\n/);
+        assert.match(await page.$eval('#working summary', (e) => e.textContent), /Temperature Conversions/);
+        await page.close();
+    });
+
+    test('Help › How To Use opens the help document', async () => {
+        const page = await openPage();
+        const opened = new Promise((resolve) => run.browser.once('targetcreated', resolve));
+        await chooseWithMouse(page, 'mnuhe', 'mnuhow');
+        const target = await opened;
+        const help = await target.page();
+        await help.waitForFunction(() => document.readyState === 'complete');
+        assert.match(help.url(), /\/Readme\.html$/);
+        assert.match(await help.title(), /\S/);
+        await help.close();
+        await page.close();
+    });
+});
+
+describe('number format', () => {
+    test('the browser\'s language gives the separators', async () => {
+        const page = await openPage({
+            hash: '#Picture5',
+            beforeLoad: (p) => p.evaluateOnNewDocument(() => {
+                Object.defineProperty(navigator, 'language', { get: () => 'de-DE' });
+            }),
+        });
+        assert.match(await page.$eval('#number-format option', (o) => o.textContent), /de-DE.*1\.234\.567,5/);
+        await page.keyboard.type('0,5');
+        await page.keyboard.press('Enter');
+        assert.equal((await fields(page, 'Picture5')).con5F, '32,9');
+        await page.close();
+    });
+
+    test('a chosen format applies at once and is remembered in this browser', async () => {
+        const page = await openPage({ hash: '#Picture5' });
+        await page.select('#number-format', 'comma-point');
+        await typeInto(page, 'con5C', '1.000,5');
+        await page.keyboard.press('Enter');
+        assert.equal((await fields(page, 'Picture5')).con5F, '1832,9');
+        await page.reload({ waitUntil: 'load' });
+        await ready(page);
+        assert.equal(await page.$eval('#number-format', (s) => s.value), 'comma-point');
+        await typeInto(page, 'con5C', '2,5');
+        await page.keyboard.press('Enter');
+        assert.equal((await fields(page, 'Picture5')).con5F, '36,5');
+        await page.select('#number-format', 'browser');
+        await page.close();
+    });
+});
+
+describe('offline and installable', () => {
+    test('after the first visit the page reloads and computes without a network', async () => {
+        const page = await openPage();
+        const origin = new URL(run.server.url).origin;
+        const foreign = [];
+        page.on('request', (r) => {
+            if (!r.url().startsWith(origin) && !r.url().startsWith('data:')) foreign.push(r.url());
+        });
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        await page.reload({ waitUntil: 'load' });
+        await ready(page);
+        assert.equal(await page.evaluate(() => Boolean(navigator.serviceWorker.controller)), true);
+
+        // No network at all: the server is gone and the page is offline.
+        const url = run.server.url;
+        await run.server.close();
+        await page.setOfflineMode(true);
+        try {
+            await page.goto(`${url}?offline#Picture8`, { waitUntil: 'load' });
+            await ready(page);
+            assert.equal(await shownPanel(page), 'Picture8');
+            await page.keyboard.type('2');
+            await page.keyboard.press('Enter');
+            assert.equal((await fields(page, 'Picture8')).ap4d, '4');
+            assert.equal(await page.$eval('#Picture8 > input', (i) => i.getBoundingClientRect().width > 0), true);
+            const texture = await page.evaluate(() => new Promise((resolve) => {
+                const img = new Image();
+                img.onload = () => resolve(img.naturalWidth);
+                img.onerror = () => resolve(0);
+                img.src = 'texture.jpg';
+            }));
+            assert.equal(texture, 450);
+        } finally {
+            await page.setOfflineMode(false);
+            run.server = await serve(SITE, Number(new URL(url).port));
+        }
+        assert.deepEqual(foreign, []);
+        await page.close();
+    });
+
+    test('the manifest makes the page installable', async () => {
+        const page = await openPage();
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        const session = await page.createCDPSession();
+        const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+        assert.deepEqual(installabilityErrors, []);
+        const manifest = await session.send('Page.getAppManifest');
+        assert.deepEqual(manifest.errors, []);
+        await page.close();
+    });
+});
+
+describe('small screens', () => {
+    test('on a 360 px wide phone the panel scales to the width and stays usable', async () => {
+        const page = await openPage({
+            hash: '#Picture15',
+            viewport: { width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+        });
+        const box = await page.$eval('#window', (w) => {
+            const r = w.getBoundingClientRect();
+            return { left: r.left, right: r.right, scroll: document.documentElement.scrollWidth };
+        });
+        assert.ok(box.left >= 0 && box.right <= 360, JSON.stringify(box));
+        assert.ok(box.scroll <= 360, `no sideways scrolling: ${box.scroll}`);
+        await page.tap('input[name="ap10x1"]');
+        await page.keyboard.type('1');
+        await page.tap('input[name="ap10y1"]');
+        await page.keyboard.type('2');
+        await page.tap('input[name="ap10x2"]');
+        await page.keyboard.type('3');
+        await page.tap('input[name="ap10y2"]');
+        await page.keyboard.type('-2E1');
+        await page.keyboard.press('Enter');
+        assert.equal((await fields(page, 'Picture15')).ap10m, '-11');
+        if (process.env.ZENTORY_WEB_SCREENSHOTS) {
+            await page.screenshot({ path: path.join(process.env.ZENTORY_WEB_SCREENSHOTS, 'phone-Picture15.png') });
+        }
+        await page.close();
+    });
+});
+
+// Pictures of every panel for a person to look at beside the window's
+// (tools/screenshots): set ZENTORY_WEB_SCREENSHOTS to a folder.
+test('screenshots of every panel, when asked for', { skip: !process.env.ZENTORY_WEB_SCREENSHOTS }, async () => {
+    const folder = process.env.ZENTORY_WEB_SCREENSHOTS;
+    fs.mkdirSync(folder, { recursive: true });
+    const page = await openPage({ viewport: { width: 900, height: 520 } });
+    for (let n = 1; n <= 22; n++) {
+        await page.goto(`${run.server.url}#Picture${n}`);
+        await ready(page);
+        if (await shownPanel(page) !== `Picture${n}`) continue;
+        const frame = await page.$('#window');
+        await frame.screenshot({ path: path.join(folder, `Picture${n}.png`) });
+    }
+    await page.close();
+});

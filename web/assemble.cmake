@@ -1,0 +1,38 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Puts the web page together in SITE: the page's own files from web/, the
+# module, the pictures, the icons and the help document; then writes the
+# service worker with the list of those files and a cache name made from their
+# contents, so that a changed file reaches a browser that has the page offline.
+#   cmake -DSOURCE=<repo> -DSITE=<folder> -DMODULE=<zentory.wasm> -P web/assemble.cmake
+foreach(var SOURCE SITE MODULE)
+    if(NOT DEFINED ${var})
+        message(FATAL_ERROR "assemble.cmake needs -D${var}=...")
+    endif()
+endforeach()
+
+file(MAKE_DIRECTORY ${SITE}/icons)
+set(files index.html app.js core.js zentory.css manifest.webmanifest)
+foreach(f ${files})
+    configure_file(${SOURCE}/web/${f} ${SITE}/${f} COPYONLY)
+endforeach()
+configure_file(${MODULE} ${SITE}/zentory.wasm COPYONLY)
+foreach(f texture.jpg books.gif periodic_table.jpg Readme.html)
+    configure_file(${SOURCE}/assets/${f} ${SITE}/${f} COPYONLY)
+    list(APPEND files ${f})
+endforeach()
+configure_file(${SOURCE}/assets/icons/zentory.svg ${SITE}/icons/zentory.svg COPYONLY)
+configure_file(${SOURCE}/assets/icons/hicolor/256x256/apps/org.zentory.Zentory.png
+               ${SITE}/icons/zentory-256.png COPYONLY)
+list(APPEND files zentory.wasm icons/zentory.svg icons/zentory-256.png)
+
+set(digest "")
+set(file_list "")
+foreach(f ${files})
+    file(SHA256 ${SITE}/${f} sum)
+    string(APPEND digest ${sum})
+    string(APPEND file_list "    \"./${f}\",\n")
+endforeach()
+string(SHA256 digest "${digest}")
+string(SUBSTRING ${digest} 0 16 ZENTORY_CACHE_VERSION)
+set(ZENTORY_CACHE_FILES "    \"./\",\n${file_list}")
+configure_file(${SOURCE}/web/sw.js.in ${SITE}/sw.js @ONLY)
