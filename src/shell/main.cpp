@@ -7,7 +7,7 @@
 
 #include "shell/fonts.h"
 #include "shell/main_window.h"
-#include "shell/regional.h"
+#include "regional/regional.h"
 
 namespace {
 

@@ -95,8 +95,6 @@ TEST(HowToUse, OpensTheDocumentBesideTheProgramThroughTheDesktop) {
 
 #include "desktop_test.moc"
 
-#include "shell/regional.h"
-
 namespace zentory::shell {
 namespace {
 
@@ -107,17 +105,6 @@ TEST(HowToUse, ShowsNothingWhenTheDocumentIsMissing) {
     EXPECT_FALSE(open_help_document({empty.path(), empty.filePath("share/zentory")}));
     EXPECT_TRUE(handler.urls.isEmpty());
     QDesktopServices::unsetUrlHandler("file");
-}
-
-TEST(Regional, SeparatorsComeFromTheLocale) {
-    const auto english = number_format(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(english.decimal, ".");
-    EXPECT_EQ(english.group, ",");
-    const auto german = number_format(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(german.decimal, ",");
-    EXPECT_EQ(german.group, ".");
-    const auto c = number_format(QLocale::c());
-    EXPECT_EQ(c.decimal, ".");
 }
 
 }  // namespace

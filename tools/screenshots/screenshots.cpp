@@ -16,7 +16,7 @@
 #include "shell/fonts.h"
 #include "shell/main_window.h"
 #include "shell/panel_view.h"
-#include "shell/regional.h"
+#include "regional/regional.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/regional.h"
+#include "regional/regional.h"
 
 namespace zentory {
 
