@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "eval/field_eval.h"
@@ -119,6 +120,20 @@ struct Panel {
 // A field's name for screen readers and tests: its quantity when given, else
 // its label's caption without '=' and blanks, a Greek letter spelled out.
 std::string_view accessible_name(const Panel& panel, const Field& field);
+
+// A caption as a screen reader reads it: runs of blanks as one, and a letter
+// in the Symbol face as its Greek name ("q   =" reads "theta =").
+std::string spoken_caption(const Label& label);
+
+// The panel's name for screen readers: its title captions, joined by " and ";
+// a panel without a title is named by its menu caption ("Periodic Table").
+std::string panel_title(const Panel& panel);
+
+// What the panel tells the student to do: its instruction captions and the
+// captions between the first and the last of them (the equations they
+// speak of), in the order of the panel's labels, each ending as a sentence.
+// Empty when it has none.
+std::string panel_instructions(const Panel& panel);
 
 // The key-press event of fields[field]: runs the panel's computation when the
 // key is Enter, and does nothing for every other key.

@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "regional/regional.h"
 #include "shell/fonts.h"
 #include "shell/main_window.h"
-#include "regional/regional.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "panels/registry.h"
+#include "shell/accessible.h"
 #include "shell/desktop.h"
 #include "shell/field_edit.h"
 #include "shell/fonts.h"
@@ -34,7 +35,10 @@ protected:
     void paintEvent(QPaintEvent* /*event*/) override {
         QPainter p(this);
         p.fillRect(rect(), palette().window());
-        p.drawPixmap(0, 0, picture(panels::Asset::Texture));
+        const QPixmap& texture = picture(panels::Asset::Texture, devicePixelRatioF());
+        p.setRenderHint(QPainter::SmoothPixmapTransform,
+                        devicePixelRatioF() != texture.devicePixelRatio());
+        p.drawPixmap(0, 0, texture);
         if (m_rule) {
             p.setPen(palette().color(QPalette::WindowText));
             p.drawLine(0, 0, px(12120), 0);
@@ -114,6 +118,7 @@ MainWindow::MainWindow(eval::NumberFormat fmt, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFont(qfont(panels::kWindowFont));
+    install_accessibility();
 
     m_client = new Client(this);
     m_client->setObjectName(QStringLiteral("client"));
@@ -201,10 +206,12 @@ void MainWindow::show_panel(const panels::Panel& panel) {
     // After a switch the user can type at once; choosing the panel already
     // shown leaves the focus where it is.
     if (!switched) return;
+    // A panel without fields takes the focus itself, so that a screen reader
+    // announces it.
     if (FieldEdit* first = target->first_field())
         first->setFocus(Qt::OtherFocusReason);
     else
-        m_client->setFocus(Qt::OtherFocusReason);
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::startup_layout() {
@@ -216,7 +223,10 @@ void MainWindow::startup_layout() {
     m_working->follow(panel_view(about.name));
     size_for(kStartWidth, kStartHeight, about);
     m_client->set_rule_visible(false);
-    m_client->setFocus(Qt::OtherFocusReason);
+    // The About panel takes the focus so that a screen reader reads its name
+    // and instruction when the window opens.
+    for (PanelView* view : m_panels)
+        if (&view->panel() == &about) view->setFocus(Qt::OtherFocusReason);
     move(px(kStartLeft), px(kStartTop));
 }
 

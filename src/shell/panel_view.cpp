@@ -80,15 +80,21 @@ void PanelView::key_pressed(int field, int key_code) {
     Q_EMIT working_changed();
 }
 
-const QPixmap& PanelView::background() const { return picture(m_panel.background); }
+const QPixmap& PanelView::background() const {
+    return picture(m_panel.background, devicePixelRatioF());
+}
 
 void PanelView::paintEvent(QPaintEvent* /*event*/) {
     QPainter p(this);
     p.fillRect(rect(), palette().window());
+    // At a ratio between 1 and 2 the 2x pictures are scaled down a little.
+    p.setRenderHint(QPainter::SmoothPixmapTransform,
+                    devicePixelRatioF() != background().devicePixelRatio());
     p.drawPixmap(0, 0, background());
 
     for (const panels::Picture& pic : m_panel.pictures)
-        p.drawPixmap(px(pic.box.x), px(pic.box.y), picture(pic.asset));
+        p.drawPixmap(px(pic.box.x), px(pic.box.y), picture(pic.asset, devicePixelRatioF()));
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
 
     QPen pen(Qt::white);
     pen.setWidth(1);
