@@ -3,7 +3,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 
 #include "panels/registry.h"
@@ -12,6 +14,7 @@
 #include "shell/field_edit.h"
 #include "shell/fonts.h"
 #include "shell/geometry.h"
+#include "shell/help_viewer.h"
 #include "shell/panel_view.h"
 #include "shell/pictures.h"
 #include "shell/working_window.h"
@@ -166,13 +169,13 @@ void MainWindow::build_menus() {
         case Command::Reset: connect(action, &QAction::triggered, this, &MainWindow::reset); break;
         case Command::Exit: connect(action, &QAction::triggered, this, &QWidget::close); break;
         case Command::Calculator:
-            connect(action, &QAction::triggered, this, [] { start_calculator(); });
+            connect(action, &QAction::triggered, this, &MainWindow::calculator);
             break;
         case Command::ShowWorking:
             connect(action, &QAction::triggered, this, &MainWindow::show_working);
             break;
         case Command::HowToUse:
-            connect(action, &QAction::triggered, this, [] { open_help_document(); });
+            connect(action, &QAction::triggered, this, [this] { how_to_use(); });
             break;
         case Command::About:
             connect(action, &QAction::triggered, this, &MainWindow::startup_layout);
@@ -228,6 +231,48 @@ void MainWindow::startup_layout() {
     for (PanelView* view : m_panels)
         if (&view->panel() == &about) view->setFocus(Qt::OtherFocusReason);
     move(px(kStartLeft), px(kStartTop));
+}
+
+void MainWindow::how_to_use(const QStringList& dirs) {
+    if (help_document_path(dirs).isEmpty()) {
+        QStringList folders;
+        for (const QString& dir : dirs) folders << QDir::toNativeSeparators(QDir::cleanPath(dir));
+        show_notice(QStringLiteral("How To Use"),
+                    QStringLiteral("The help document Readme.html was not found. Looked in:\n") +
+                        folders.join(QLatin1Char('\n')));
+        return;
+    }
+    open_help_document(
+        dirs,
+        [this](const QString& path) {
+            if (!m_help_viewer) m_help_viewer = new HelpViewer(this);
+            m_help_viewer->show_document(path);
+        },
+        this);
+}
+
+void MainWindow::calculator() {
+    if (start_calculator()) return;
+    const QString found = find_calculator();
+    show_notice(QStringLiteral("Calculator"),
+                found.isEmpty() ? QStringLiteral("No calculator program was found. Looked for ") +
+                                      calculator_search_description() + QLatin1Char('.')
+                                : QStringLiteral("The calculator %1 could not be started.")
+                                      .arg(QDir::toNativeSeparators(found)));
+}
+
+HelpViewer* MainWindow::help_viewer() const { return m_help_viewer; }
+
+QMessageBox* MainWindow::notice() const { return m_notice; }
+
+void MainWindow::show_notice(const QString& title, const QString& text) {
+    if (m_notice) m_notice->close();
+    auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("notice"));
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    m_notice = box;
+    box->show();
 }
 
 void MainWindow::reset() {

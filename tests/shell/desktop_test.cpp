@@ -11,28 +11,10 @@
 #include <QThread>
 #include <QUrl>
 
+#include "stand_ins.h"
+
 namespace zentory::shell {
 namespace {
-
-// Puts a directory of stand-in programs in front of PATH for one test.
-class PathGuard {
-public:
-    explicit PathGuard(const QString& dir) : m_old(qgetenv("PATH")) {
-        qputenv("PATH", dir.toLocal8Bit());
-    }
-    ~PathGuard() { qputenv("PATH", m_old); }
-
-private:
-    QByteArray m_old;
-};
-
-void write_script(const QString& path, const QByteArray& body) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\n" + body);
-    f.close();
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
 
 TEST(Calculator, StartsTheFirstCalculatorOnPathWithoutAShell) {
     QTemporaryDir dir;
