@@ -29,7 +29,8 @@ ZENTORY_RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins
 # What the test suite needs on top: GoogleTest, clang for the sanitizer and
 # fuzz builds, the desktop-file and metainfo validators, dpkg-dev for the
 # package's library dependencies, and a session bus with the accessibility bus
-# and its Python binding for reading the window as a screen reader does.
+# and its Python binding for reading the window as a screen reader does, and
+# xwininfo for seeing that the window opened.
 ZENTORY_TEST_PACKAGES=("${ZENTORY_RUN_PACKAGES[@]}" libgtest-dev libgmock-dev clang
                        libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file xvfb xauth
-                       dbus-bin dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
+                       dbus-bin dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 x11-utils)

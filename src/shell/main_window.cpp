@@ -125,6 +125,10 @@ MainWindow::MainWindow(eval::NumberFormat fmt, QWidget* parent)
 
     m_client = new Client(this);
     m_client->setObjectName(QStringLiteral("client"));
+    // The panels are laid out in fixed places, left to right, whatever the
+    // application's layout direction (-reverse): captions stay left of their
+    // fields and texts start at the left of their boxes.
+    m_client->setLayoutDirection(Qt::LeftToRight);
     setCentralWidget(m_client);
     for (const panels::Panel* panel : panels::all_panels()) {
         auto* view = new PanelView(*panel, m_format, m_client);

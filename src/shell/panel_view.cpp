@@ -86,6 +86,9 @@ const QPixmap& PanelView::background() const {
 
 void PanelView::paintEvent(QPaintEvent* /*event*/) {
     QPainter p(this);
+    // A painter takes the application's direction, not the widget's: the
+    // captions are laid out left to right like the panel.
+    p.setLayoutDirection(layoutDirection());
     p.fillRect(rect(), palette().window());
     // At a ratio between 1 and 2 the 2x pictures are scaled down a little.
     p.setRenderHint(QPainter::SmoothPixmapTransform,
