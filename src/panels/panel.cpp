@@ -40,6 +40,10 @@ std::string_view accessible_name(const Panel& panel, const Field& field) {
     return name;
 }
 
+std::string_view spoken_name(const Panel& panel, const Field& field) {
+    return field.spoken.empty() ? accessible_name(panel, field) : field.spoken;
+}
+
 std::string spoken_caption(const Label& label) {
     std::string out;
     bool blank = false;

@@ -91,6 +91,9 @@ struct Field {
     // What the field holds, for fields whose caption does not name it alone
     // ("a1", "result x"); otherwise the name comes from the label.
     std::string_view quantity = {};
+    // What a screen reader calls the field, where the quantity, written to be
+    // short in formulas, would read as internal letters ("case 1 workers g").
+    std::string_view spoken = {};
 };
 
 struct Panel {
@@ -120,6 +123,10 @@ struct Panel {
 // A field's name for screen readers and tests: its quantity when given, else
 // its label's caption without '=' and blanks, a Greek letter spelled out.
 std::string_view accessible_name(const Panel& panel, const Field& field);
+
+// The field's name as a screen reader reads it: its spoken name when given,
+// else its accessible name.
+std::string_view spoken_name(const Panel& panel, const Field& field);
 
 // A caption as a screen reader reads it: runs of blanks as one, and a letter
 // in the Symbol face as its Greek name ("q   =" reads "theta =").

@@ -29,7 +29,7 @@ PanelView::PanelView(const panels::Panel& panel, const eval::NumberFormat& fmt, 
         auto* edit = new FieldEdit(this);
         edit->setObjectName(
             QString::fromUtf8(field.name.data(), static_cast<qsizetype>(field.name.size())));
-        const std::string_view name = panels::accessible_name(panel, field);
+        const std::string_view name = panels::spoken_name(panel, field);
         edit->setAccessibleName(
             QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
         edit->setGeometry(px(field.box));
