@@ -17,15 +17,64 @@
 
 namespace zentory::fuzz {
 
-// English, German and French separators; the last groups with a narrow no-break
-// space, a three-byte character.
-inline const std::array<eval::NumberFormat, 3>& formats() {
-    static const std::array<eval::NumberFormat, 3> all = {{
+// English, German and French separators (French groups with a narrow
+// no-break space, a three-byte character), then Russian (no-break space),
+// Swiss (right single quotation mark), and Arabic and Persian, whose
+// separators are two-byte characters and whose digits are their own.
+inline const std::array<eval::NumberFormat, 7>& formats() {
+    static const std::array<eval::NumberFormat, 7> all = {{
         {".", ","},
         {",", "."},
         {",", "\u202F"},
+        {",", "\u00A0"},
+        {".", "\u2019"},
+        {"\u066B", "\u066C", eval::kArabicIndicZero},
+        {"\u066B", "\u066C", eval::kExtendedArabicIndicZero},
     }};
     return all;
+}
+
+// UTF-8 of a code point below U+10000.
+inline std::string utf8(char32_t cp) {
+    std::string out;
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+    return out;
+}
+
+// The text with the digits of the script starting at `zero` as ASCII digits.
+inline std::string ascii_digits(std::string_view text, char32_t zero) {
+    if (zero == U'0') return std::string(text);
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        bool digit = false;
+        for (char32_t d = 0; d < 10 && !digit; ++d) {
+            const std::string native = utf8(zero + d);
+            if (text.substr(i, native.size()) == native) {
+                out.push_back(static_cast<char>('0' + d));
+                i += native.size();
+                digit = true;
+            }
+        }
+        if (!digit) out.push_back(text[i++]);
+    }
+    return out;
+}
+
+// Whether a written text holds no ASCII digit although fmt writes others.
+inline bool digits_of_one_script(std::string_view text, const eval::NumberFormat& fmt) {
+    if (fmt.zero == U'0') return true;
+    for (char c : text)
+        if (c >= '0' && c <= '9') return false;
+    return true;
 }
 
 // The text with bytes outside printable ASCII as \xNN, cut after 300 bytes.
@@ -184,8 +233,10 @@ inline void check_form7(const std::string& text, float single, const eval::Numbe
                " with decimal '" + escaped(fmt.decimal) + "'";
     };
     ZENTORY_CHECK(!text.empty() && !mentions_inf_or_nan(text), where());
-    ZENTORY_CHECK(well_formed(text, 7, fmt), where());
-    ZENTORY_CHECK((text == "0") == (single == 0.0f), where());
+    ZENTORY_CHECK(digits_of_one_script(text, fmt), where());
+    const std::string ascii = ascii_digits(text, fmt.zero);
+    ZENTORY_CHECK(well_formed(ascii, 7, fmt), where());
+    ZENTORY_CHECK((ascii == "0") == (single == 0.0f), where());
     const auto back = eval::parse_number(text, fmt);
     ZENTORY_CHECK(back.has_value(), where());
     if (single != 0.0f) {
@@ -194,8 +245,9 @@ inline void check_form7(const std::string& text, float single, const eval::Numbe
                       where() + ", reads back as " + show(*back));
     }
     const auto again = eval::format7(*back, fmt);
-    ZENTORY_CHECK(again == text || again == power_of_ten_read_below(text, fmt),
-                  where() + ", written again as '" + again.value_or("(none)") + "'");
+    ZENTORY_CHECK(again == text || (again && ascii_digits(*again, fmt.zero) ==
+                                                 power_of_ten_read_below(ascii, fmt)),
+                  where() + ", written again as '" + escaped(again.value_or("(none)")) + "'");
     ZENTORY_CHECK(eval::parse_single(text, fmt).has_value(), where());
 }
 
@@ -207,12 +259,14 @@ inline void check_form15(const std::string& text, double value, const eval::Numb
                escaped(fmt.decimal) + "'";
     };
     ZENTORY_CHECK(!text.empty() && !mentions_inf_or_nan(text), where());
-    ZENTORY_CHECK(well_formed(text, 15, fmt), where());
-    ZENTORY_CHECK((text == "0") == (value == 0.0), where());
+    ZENTORY_CHECK(digits_of_one_script(text, fmt), where());
+    const std::string ascii = ascii_digits(text, fmt.zero);
+    ZENTORY_CHECK(well_formed(ascii, 15, fmt), where());
+    ZENTORY_CHECK((ascii == "0") == (value == 0.0), where());
     const auto back = eval::parse_number(text, fmt);
     if (!back) {
         const std::string_view unsigned_text =
-            std::string_view(text).substr(text.front() == '-' ? 1 : 0);
+            std::string_view(ascii).substr(ascii.front() == '-' ? 1 : 0);
         ZENTORY_CHECK(unsigned_text == top_of_range15(fmt), where() + " does not read back");
         return;
     }
@@ -221,7 +275,8 @@ inline void check_form15(const std::string& text, double value, const eval::Numb
                       where() + ", reads back as " + show(*back));
     }
     const auto again = eval::format15(*back, fmt);
-    ZENTORY_CHECK(again == text, where() + ", written again as '" + again.value_or("(none)") + "'");
+    ZENTORY_CHECK(again == text,
+                  where() + ", written again as '" + escaped(again.value_or("(none)")) + "'");
 }
 
 }  // namespace zentory::fuzz

@@ -11,7 +11,8 @@
 // reports).
 //
 // Input layout (every byte value is valid, so mutations stay meaningful):
-//   byte 0          the separators: English, German or French (value % 3)
+//   byte 0          the number format: one of fuzz_checks.h's formats()
+//                   (value % their count; 0 English, 1 German, 2 French)
 //   then steps, each an opcode byte followed by its operands:
 //     op % 4 == 0, 1  set a text: panel, field, length, then the text's bytes;
 //                     a length byte of 255 is followed by two bytes of a
@@ -71,8 +72,9 @@ void check_written(const std::string& text, const zentory::eval::NumberFormat& f
     if (!value) {
         // The one text form that does not read back: the 15-digit form of the
         // doubles at the very top of the range (see top_of_range15).
+        const std::string ascii = zentory::fuzz::ascii_digits(text, fmt.zero);
         const std::string_view unsigned_text =
-            std::string_view(text).substr(text.front() == '-' ? 1 : 0);
+            std::string_view(ascii).substr(ascii.front() == '-' ? 1 : 0);
         ZENTORY_CHECK(unsigned_text == zentory::fuzz::top_of_range15(fmt), where());
         return;
     }
@@ -109,7 +111,8 @@ void check_working(const Panel& panel, const std::vector<std::string>& before,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Input in(data, size);
-    const auto& fmt = zentory::fuzz::formats()[in.byte() % 3];
+    const auto& formats = zentory::fuzz::formats();
+    const auto& fmt = formats[in.byte() % formats.size()];
     const auto panels = zentory::panels::calculator_panels();
     Workspace ws;
     while (!in.empty()) {

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The number parse and the single-precision parse on arbitrary bytes, under
-// three separator pairs. A successful parse is finite; the single parse is the
-// number parse rounded to single precision and stays within its range; both
-// text forms of the result read back; the parse agrees with the C library's
-// correctly rounded strtod on the same number, and a text reads the same under
-// every separator pair once its separators are translated.
+// the separator pairs and digits of fuzz_checks.h's formats(). A successful
+// parse is finite; the single parse is the number parse rounded to single
+// precision and stays within its range; both text forms of the result read
+// back; the parse agrees with the C library's correctly rounded strtod on the
+// same number; a text reads the same under every format once its separators
+// are translated; and what a region's keyboard types for a character (native
+// and full-width digits, the minus sign, other spaces or apostrophes that
+// group, "." for a decimal separator beyond ASCII) reads as that character.
 #include <cerrno>
 #include <cfloat>
 #include <cstdint>
@@ -13,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fuzz_checks.h"
 
@@ -58,13 +62,70 @@ void check_one(std::string_view text, const NumberFormat& fmt) {
     zentory::fuzz::check_form15(*fifteen, *value, fmt);
 }
 
+// The text with what a region's keyboard types written as the characters of
+// fmt (ASCII digits, "-", fmt's own separators), after dropping the blanks
+// around it. Written apart from the parse, from the description of what it
+// reads in addition.
+std::string canonical(std::string_view text, const NumberFormat& fmt) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    static const std::vector<std::string> spaces = {" ", "\u00A0", "\u2009", "\u202F"};
+    static const std::vector<std::string> apostrophes = {"'", "\u2019"};
+    std::vector<std::string> groups;
+    for (const auto* family : {&spaces, &apostrophes})
+        for (const std::string& member : *family)
+            if (member == fmt.group) groups = *family;
+    const bool point_is_decimal = !fmt.decimal.empty() &&
+                                  static_cast<unsigned char>(fmt.decimal[0]) >= 0x80 &&
+                                  fmt.group != ".";
+    const auto at = [&](std::size_t i, std::string_view what) {
+        return text.substr(i, what.size()) == what;
+    };
+
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t taken = 0;
+        for (char32_t zero :
+             {zentory::eval::kArabicIndicZero, zentory::eval::kExtendedArabicIndicZero,
+              zentory::eval::kFullWidthZero}) {
+            for (char32_t d = 0; d < 10 && taken == 0; ++d) {
+                const std::string native = zentory::fuzz::utf8(zero + d);
+                if (at(i, native)) {
+                    out.push_back(static_cast<char>('0' + d));
+                    taken = native.size();
+                }
+            }
+        }
+        if (taken == 0 && at(i, "\u2212")) {
+            out.push_back('-');
+            taken = 3;
+        }
+        for (const std::string& g : groups) {
+            if (taken == 0 && at(i, g)) {
+                out += fmt.group;
+                taken = g.size();
+            }
+        }
+        if (taken == 0 && point_is_decimal && text[i] == '.') {
+            out += fmt.decimal;
+            taken = 1;
+        }
+        if (taken == 0) {
+            out.push_back(text[i]);
+            taken = 1;
+        }
+        i += taken;
+    }
+    return out;
+}
+
 // strtod on the number a successful English parse read: blanks around it and
-// group separators dropped. glibc's strtod rounds correctly, so the two agree
-// to the bit.
+// group separators dropped, digits and minus signs made ASCII. glibc's strtod
+// rounds correctly, so the two agree to the bit.
 void check_against_strtod(std::string_view text, double value) {
     std::string plain;
-    for (char c : text)
-        if (c != ' ' && c != '\t' && c != ',') plain.push_back(c);
+    for (char c : canonical(text, zentory::fuzz::formats()[0]))
+        if (c != ',') plain.push_back(c);
     errno = 0;
     char* end = nullptr;
     const double expected = std::strtod(plain.c_str(), &end);
@@ -90,6 +151,17 @@ std::string translated(std::string_view text, const NumberFormat& fmt) {
     return out;
 }
 
+// Whether the text, blanks around it aside, holds only ASCII characters that
+// no format reads in addition to its own: no space or apostrophe, which some
+// formats read as group separators, and nothing beyond ASCII.
+bool plain_ascii(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    for (char c : text)
+        if (c == ' ' || c == '\'' || static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -100,12 +172,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto english = zentory::eval::parse_number(text, formats[0]);
     if (english) check_against_strtod(text, *english);
 
+    // What a region's keyboard types reads as the character it stands for.
+    for (const NumberFormat& fmt : formats) {
+        const std::string plain = canonical(text, fmt);
+        const auto value = zentory::eval::parse_number(text, fmt);
+        const auto expected = zentory::eval::parse_number(plain, fmt);
+        ZENTORY_CHECK(same(value, expected),
+                      "'" + escaped(text) + "' gives " + describe(value) + ", '" + escaped(plain) +
+                          "' gives " + describe(expected) + " with decimal '" +
+                          escaped(fmt.decimal) + "' and group '" + escaped(fmt.group) + "'");
+    }
+
     // The grammar does not depend on which characters separate: once its
-    // separators are translated, a text reads under German and French
-    // separators as it reads under English ones. (Not for French when the text
-    // holds a lead byte of the narrow no-break space already.)
-    const std::size_t others = text.find('\xE2') == std::string_view::npos ? 3 : 2;
-    for (std::size_t i = 1; i < others; ++i) {
+    // separators are translated, a text reads under every format as it reads
+    // under English. (Not for a text holding what one of the formats reads
+    // in addition to its own separators.)
+    if (!plain_ascii(text)) return 0;
+    for (std::size_t i = 1; i < formats.size(); ++i) {
         const std::string other = translated(text, formats[i]);
         const auto value = zentory::eval::parse_number(other, formats[i]);
         ZENTORY_CHECK(same(value, english), "'" + escaped(text) + "' gives " + describe(english) +

@@ -30,7 +30,7 @@ void write(const fs::path& file, std::string_view bytes) {
 }
 
 // Texts worth starting from: numbers in every written shape, the separators of
-// the three formats, texts that must fail, and the range limits.
+// the formats, texts that must fail, and the range limits.
 const char* const kTexts[] = {
     " 12 ",
     "-.5",
@@ -71,6 +71,15 @@ const char* const kTexts[] = {
     "1e",
     "&H10",
     "\xC2\xA0\x31",
+    // What keyboards of other regions type.
+    "\u0662\u066B\u0665",
+    "\u06F1\u066C\u06F2\u06F3\u06F4.\u06F5",
+    "\u22122.5e\u22121",
+    "1\u00A0234,5",
+    "1 234.5",
+    "1'234.5",
+    "1\u2019234.5",
+    "\uFF11\uFF12",
 };
 
 const double kDoubles[] = {
@@ -164,6 +173,8 @@ std::vector<std::pair<std::string, Session>> sessions() {
     add("temperature-junk",
         Session(0).set("con5C", "10").set("con5F", "abc").enter("con5F").key("con5C", 'a'));
     add("time-year", Session(2).set("con6y", "1").enter("con6y"));
+    add("temperature-arabic", Session(5).set("con5C", "\u0661\u066B\u0665").enter("con5C"));
+    add("circle-persian", Session(6).set("ap4r", "\u06F2.\u06F5").enter("ap4r").enter("ap4d"));
     add("triangle-ambiguous", Session(0)
                                   .set("ap3a", "1")
                                   .set("ap3b", "1.5")

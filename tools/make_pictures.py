@@ -13,10 +13,17 @@ Writes:
   assets/icons/hicolor/NxN/apps/org.zentory.Zentory.png   N = 16 ... 256
   assets/periodic_table.jpg    500 x 309 periodic table, drawn from
                                tools/elements.csv
+  assets/periodic_table.txt    what the periodic table shows, in words, for
+                               screen readers
+  assets/<name>@2x.<ext>       texture, books and periodic table drawn again
+                               at twice the size, for screens of device pixel
+                               ratio above 1 (the program picks them)
 
 Everything is drawn here, with Pillow and the DejaVu fonts of Debian's
 fonts-dejavu-core. Every run writes the same bytes: the only randomness comes
-from fixed seeds, and no file carries a date.
+from fixed seeds, and no file carries a date. A picture at scale 2 is the same
+drawing with every length doubled; at scale 1 the drawing calls are exactly
+those that made the committed 1x pictures, so those stay byte for byte.
 """
 
 from __future__ import annotations
@@ -98,19 +105,21 @@ TEX_LINE = (60, 110, 62)
 
 
 class Pen:
-    """Draws one tile's motifs in tile pixel units onto a supersampled mask."""
+    """Draws one tile's motifs in tile pixel units onto a supersampled mask,
+    ss mask pixels to a tile pixel."""
 
-    def __init__(self, draw: ImageDraw.ImageDraw, dx: float, dy: float):
+    def __init__(self, draw: ImageDraw.ImageDraw, dx: float, dy: float, ss: int = TEX_SS):
         self.draw = draw
         self.dx = dx
         self.dy = dy
+        self.ss = ss
         self.width = 1.15
 
     def _p(self, x: float, y: float) -> Point:
-        return ((x + self.dx) * TEX_SS, (y + self.dy) * TEX_SS)
+        return ((x + self.dx) * self.ss, (y + self.dy) * self.ss)
 
     def line(self, *pts: Point, closed: bool = False) -> None:
-        stroke(self.draw, [self._p(x, y) for x, y in pts], self.width * TEX_SS, 255, closed)
+        stroke(self.draw, [self._p(x, y) for x, y in pts], self.width * self.ss, 255, closed)
 
     def arc(self, cx: float, cy: float, r: float, a0: float, a1: float) -> None:
         """An arc from angle a0 to a1 in degrees, counter-clockwise on screen."""
@@ -126,11 +135,11 @@ class Pen:
 
     def dot(self, x: float, y: float, r: float) -> None:
         px, py = self._p(x, y)
-        r *= TEX_SS
+        r *= self.ss
         self.draw.ellipse([px - r, py - r, px + r, py + r], fill=255)
 
     def text(self, x: float, y: float, s: str, size: float, face: str = SERIF) -> None:
-        self.draw.text(self._p(x, y), s, fill=255, font=font(face, size * TEX_SS), anchor="ls")
+        self.draw.text(self._p(x, y), s, fill=255, font=font(face, size * self.ss), anchor="ls")
 
 
 def draw_tile(pen: Pen) -> None:
@@ -197,34 +206,37 @@ def draw_tile(pen: Pen) -> None:
     pen.text(200, 176, "Δv", 9)
 
 
-def make_texture() -> Image.Image:
+def make_texture(scale: int = 1) -> Image.Image:
+    w, h = TEX_W * scale, TEX_H * scale
+    tile_w, tile_h = TILE_W * scale, TILE_H * scale
     # The line drawing, one tile drawn with wrap-around so that it repeats
     # without seams, then laid 2 x 2.
-    tile = Image.new("L", (TILE_W * TEX_SS, TILE_H * TEX_SS), 0)
+    tile = Image.new("L", (tile_w * TEX_SS, tile_h * TEX_SS), 0)
     d = ImageDraw.Draw(tile)
     for dx in (-TILE_W, 0, TILE_W):
         for dy in (-TILE_H, 0, TILE_H):
-            draw_tile(Pen(d, dx, dy))
-    tile = tile.resize((TILE_W, TILE_H), Image.Resampling.LANCZOS)
-    mask = Image.new("L", (TEX_W, TEX_H), 0)
-    for x in range(0, TEX_W, TILE_W):
-        for y in range(0, TEX_H, TILE_H):
+            draw_tile(Pen(d, dx, dy, TEX_SS * scale))
+    tile = tile.resize((tile_w, tile_h), Image.Resampling.LANCZOS)
+    mask = Image.new("L", (w, h), 0)
+    for x in range(0, w, tile_w):
+        for y in range(0, h, tile_h):
             mask.paste(tile, (x, y))
 
-    # The ground: chalkboard green, gently mottled, with a fine grain.
+    # The ground: chalkboard green, gently mottled, with a fine grain. The
+    # mottling is the same at every scale; the grain is one draw per pixel.
     rng = random.Random(20240501)
     coarse = Image.new("L", (16, 14))
     coarse.putdata([rng.randint(0, 255) for _ in range(16 * 14)])
-    coarse = coarse.resize((TEX_W, TEX_H), Image.Resampling.BICUBIC)
-    grain = bytes(rng.randint(0, 255) for _ in range(TEX_W * TEX_H))
-    grain_img = Image.frombytes("L", (TEX_W, TEX_H), grain)
+    coarse = coarse.resize((w, h), Image.Resampling.BICUBIC)
+    grain = bytes(rng.randint(0, 255) for _ in range(w * h))
+    grain_img = Image.frombytes("L", (w, h), grain)
     cpx = coarse.load()
     gpx = grain_img.load()
     mpx = mask.load()
-    out = Image.new("RGB", (TEX_W, TEX_H))
+    out = Image.new("RGB", (w, h))
     opx = out.load()
-    for y in range(TEX_H):
-        for x in range(TEX_W):
+    for y in range(h):
+        for x in range(w):
             shade = (cpx[x, y] - 128) / 128 * 3.0 + (gpx[x, y] - 128) / 128 * 1.6
             m = mpx[x, y] / 255
             opx[x, y] = tuple(
@@ -249,9 +261,9 @@ def shade(rgb, k: float):
     return tuple(round(c * (1 + k)) for c in rgb)
 
 
-def spine(draw: ImageDraw.ImageDraw, x0, y0, x1, y1, colour, bands=True) -> None:
-    """A book seen spine-on: a rounded spine with a highlight and gold bands."""
-    s = BOOKS_SS
+def spine(draw: ImageDraw.ImageDraw, x0, y0, x1, y1, colour, bands=True, s: int = BOOKS_SS) -> None:
+    """A book seen spine-on: a rounded spine with a highlight and gold bands,
+    s drawing pixels to a picture pixel."""
     h = y1 - y0
     draw.rounded_rectangle([x0 * s, y0 * s, x1 * s, y1 * s], radius=2.5 * s, fill=shade(colour, -0.45))
     # Rows of the rounded spine: light near the top, dark near the bottom.
@@ -274,34 +286,35 @@ def spine(draw: ImageDraw.ImageDraw, x0, y0, x1, y1, colour, bands=True) -> None
                   fill=shade(colour, -0.3), width=s)
 
 
-def fore_edge(draw: ImageDraw.ImageDraw, x0, y0, x1, y1, colour) -> None:
+def fore_edge(draw: ImageDraw.ImageDraw, x0, y0, x1, y1, colour, s: int = BOOKS_SS) -> None:
     """A book seen from the page side: covers above and below the pages."""
-    s = BOOKS_SS
     draw.rounded_rectangle([x0 * s, y0 * s, x1 * s, y1 * s], radius=1.5 * s, fill=shade(colour, -0.2))
     draw.rectangle([(x0 + 1) * s, (y0 + 2.2) * s, (x1 - 2) * s, (y1 - 2.2) * s], fill=(244, 236, 212))
-    for i, y in enumerate(range(int((y0 + 3.2) * s), int((y1 - 2.6) * s), 5)):
+    # The page lines lie 5/4 of a picture pixel apart.
+    for i, y in enumerate(range(int((y0 + 3.2) * s), int((y1 - 2.6) * s), 5 * s // BOOKS_SS)):
         draw.line([((x0 + 1.5) * s, y), ((x1 - 2.5) * s, y)], fill=(214, 202, 170) if i % 2 else (228, 218, 190))
     draw.rectangle([(x1 - 2) * s, (y0 + 2.2) * s, x1 * s, (y1 - 2.2) * s], fill=shade(colour, -0.35))
 
 
-def make_books() -> Image.Image:
-    s = BOOKS_SS
+def make_books(scale: int = 1) -> Image.Image:
+    s = BOOKS_SS * scale
+    w, h = BOOKS_W * scale, BOOKS_H * scale
     img = Image.new("RGBA", (BOOKS_W * s, BOOKS_H * s), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     # A soft shadow under the stack.
     d.ellipse([4 * s, 79 * s, 98 * s, 86 * s], fill=(0, 0, 0, 90))
-    spine(d, 3, 64, 95, 83, (168, 44, 36))  # red, at the bottom
-    fore_edge(d, 9, 49, 91, 65, (40, 86, 170))  # blue, pages towards us
+    spine(d, 3, 64, 95, 83, (168, 44, 36), s=s)  # red, at the bottom
+    fore_edge(d, 9, 49, 91, 65, (40, 86, 170), s=s)  # blue, pages towards us
     # A ribbon bookmark hanging out of the blue book.
     d.polygon([(40 * s, 63 * s), (44 * s, 63 * s), (44 * s, 71 * s), (42 * s, 69 * s), (40 * s, 71 * s)],
               fill=(220, 40, 60))
-    spine(d, 5, 34, 87, 50, (214, 142, 36))  # orange
+    spine(d, 5, 34, 87, 50, (214, 142, 36), s=s)  # orange
     # The top book, with its cover seen from above.
     top = (108, 62, 160)
     d.polygon([(13 * s, 21 * s), (90 * s, 21 * s), (97 * s, 11 * s), (21 * s, 11 * s)], fill=shade(top, 0.15))
     d.line([(15 * s, 20 * s), (89 * s, 20 * s), (95 * s, 12 * s)], fill=shade(top, 0.35), width=s)
     d.polygon([(90 * s, 21 * s), (97 * s, 11 * s), (97 * s, 24 * s), (90 * s, 35 * s)], fill=shade(top, -0.35))
-    spine(d, 12, 20, 91, 35, top)
+    spine(d, 12, 20, 91, 35, top, s=s)
     # A pencil lying on the top book.
     def pencil_point(t: float, off: float) -> Point:
         # Along the pencil from (30, 14) to (74, 8); off is across it.
@@ -317,7 +330,7 @@ def make_books() -> Image.Image:
     d.polygon([pencil_point(-0.08, -2), pencil_point(0, -2), pencil_point(0, 2), pencil_point(-0.08, 2)],
               fill=(232, 128, 140))
 
-    small = img.resize((BOOKS_W, BOOKS_H), Image.Resampling.LANCZOS)
+    small = img.resize((w, h), Image.Resampling.LANCZOS)
     # GIF has on/off transparency only: mostly covered pixels are blended over
     # the ground green (so edges match the texture behind them), the rest are
     # transparent.
@@ -326,8 +339,8 @@ def make_books() -> Image.Image:
     pal = flat.quantize(colors=255, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
     alpha = small.getchannel("A").load()
     ppx = pal.load()
-    for y in range(BOOKS_H):
-        for x in range(BOOKS_W):
+    for y in range(h):
+        for x in range(w):
             if alpha[x, y] < 72:
                 ppx[x, y] = 255
     palette = pal.getpalette()[: 255 * 3]
@@ -537,21 +550,49 @@ def pt_place(e: dict, rows: list[dict]) -> tuple[int, int]:
     return 3 + e["number"] - first, e["period"] + 2
 
 
-def pt_cell(d: ImageDraw.ImageDraw, box, block: str) -> None:
+class ScaledDraw:
+    """ImageDraw at k drawing pixels to a picture pixel. Boxes and lines are
+    inclusive pixel boxes of the 1x picture; text positions are points. At
+    k = 1 each call is the ImageDraw call the 1x picture was drawn with."""
+
+    def __init__(self, img: Image.Image, k: int):
+        self.d = ImageDraw.Draw(img)
+        self.k = k
+
+    def _box(self, box):
+        x0, y0, x1, y1 = box
+        k = self.k
+        return (x0 * k, y0 * k, (x1 + 1) * k - 1, (y1 + 1) * k - 1)
+
+    def rectangle(self, box, fill=None, outline=None) -> None:
+        self.d.rectangle(self._box(box), fill=fill, outline=outline, width=self.k)
+
+    def hline(self, x0, x1, y, fill) -> None:
+        if self.k == 1:
+            self.d.line([(x0, y), (x1, y)], fill=fill)
+        else:
+            self.d.rectangle(self._box((x0, y, x1, y)), fill=fill)
+
+    def text(self, xy: Point, s: str, fill, face: str, size: float, anchor: str) -> None:
+        self.d.text((xy[0] * self.k, xy[1] * self.k), s, fill=fill, font=font(face, size * self.k),
+                    anchor=anchor)
+
+
+def pt_cell(d: ScaledDraw, box, block: str) -> None:
     fill = PT_BLOCK_FILL[block]
     d.rectangle(box, fill=fill, outline=shade(fill, -0.45))
     x0, y0, x1, _ = box
-    d.line([(x0 + 1, y0 + 1), (x1 - 1, y0 + 1)], fill=shade(fill, 0.35))
+    d.hline(x0 + 1, x1 - 1, y0 + 1, fill=shade(fill, 0.35))
 
 
-def make_periodic_table(rows: list[dict]) -> Image.Image:
-    img = Image.new("RGB", (PT_W, PT_H), GROUND)
-    d = ImageDraw.Draw(img)
-    f_num = font(SANS, 9)
-    f_sym = font(SANS_BOLD, 12)
-    f_label = font(SANS, 8)
-    f_title = font(SANS_BOLD, 13)
-    f_legend = font(SANS, 9)
+def make_periodic_table(rows: list[dict], scale: int = 1) -> Image.Image:
+    img = Image.new("RGB", (PT_W * scale, PT_H * scale), GROUND)
+    d = ScaledDraw(img, scale)
+    f_num = (SANS, 9)
+    f_sym = (SANS_BOLD, 12)
+    f_label = (SANS, 8)
+    f_title = (SANS_BOLD, 13)
+    f_legend = (SANS, 9)
 
     top_row = {}
     for e in rows:
@@ -560,8 +601,8 @@ def make_periodic_table(rows: list[dict]) -> Image.Image:
         pt_cell(d, box, e["block"])
         x0, y0, x1, y1 = box
         cx = (x0 + x1 + 1) / 2
-        d.text((cx, y0 + 10), str(e["number"]), fill=PT_TEXT, font=f_num, anchor="ms")
-        d.text((cx, y0 + 25), e["symbol"], fill=PT_TEXT, font=f_sym, anchor="ms")
+        d.text((cx, y0 + 10), str(e["number"]), PT_TEXT, *f_num, "ms")
+        d.text((cx, y0 + 25), e["symbol"], PT_TEXT, *f_sym, "ms")
         if row <= 7:
             top_row[col] = min(top_row.get(col, 9), row)
 
@@ -574,47 +615,87 @@ def make_periodic_table(rows: list[dict]) -> Image.Image:
         x0, y0, x1, y1 = box
         cx = (x0 + x1 + 1) / 2
         # The range of atomic numbers in the row, over two lines: "57–" "71".
-        d.text((cx, y0 + 12), f"{first['number']}–", fill=PT_TEXT, font=f_num, anchor="ms")
-        d.text((cx, y0 + 24), f"{last['number']}", fill=PT_TEXT, font=f_num, anchor="ms")
+        d.text((cx, y0 + 12), f"{first['number']}–", PT_TEXT, *f_num, "ms")
+        d.text((cx, y0 + 24), f"{last['number']}", PT_TEXT, *f_num, "ms")
         fx0, fy0, _, fy1 = pt_cell_box(3, period + 2)
         name = "Lanthanoids" if period == 6 else "Actinoids"
-        d.text((fx0 - 4, (fy0 + fy1) / 2 + 3), name, fill=PT_LABEL, font=f_label, anchor="rs")
+        d.text((fx0 - 4, (fy0 + fy1) / 2 + 3), name, PT_LABEL, *f_label, "rs")
     top_row[3] = 4
 
     # Group numbers above the top cell of each column, period numbers left.
     for col in range(1, 19):
         x0, y0, x1, _ = pt_cell_box(col, top_row[col])
-        d.text(((x0 + x1 + 1) / 2, y0 - 3), str(col), fill=PT_LABEL, font=f_label, anchor="ms")
+        d.text(((x0 + x1 + 1) / 2, y0 - 3), str(col), PT_LABEL, *f_label, "ms")
     for period in range(1, 8):
         x0, y0, _, y1 = pt_cell_box(1, period)
-        d.text((x0 - 2, (y0 + y1) / 2 + 3), str(period), fill=PT_LABEL, font=f_label, anchor="rs")
+        d.text((x0 - 2, (y0 + y1) / 2 + 3), str(period), PT_LABEL, *f_label, "rs")
 
     # Title, legend and a key cell in the space above groups 3..12.
     left = pt_cell_box(3, 1)[0]
     right = pt_cell_box(12, 1)[2]
     mid = (left + right) / 2
-    d.text((mid, PT_TOP + 12), "Periodic Table of the Elements", fill=(255, 255, 255), font=f_title, anchor="ms")
+    d.text((mid, PT_TOP + 12), "Periodic Table of the Elements", (255, 255, 255), *f_title, "ms")
 
     key_x0, key_y0 = left + 12, PT_TOP + 26
     key = (key_x0, key_y0, key_x0 + PT_COL - 2, key_y0 + PT_ROW - 2)
     pt_cell(d, key, "d")
     kcx = (key[0] + key[2] + 1) / 2
-    d.text((kcx, key_y0 + 10), "26", fill=PT_TEXT, font=f_num, anchor="ms")
-    d.text((kcx, key_y0 + 25), "Fe", fill=PT_TEXT, font=f_sym, anchor="ms")
-    d.text((key[2] + 9, key_y0 + 10), "atomic number", fill=PT_LABEL, font=f_label, anchor="ls")
-    d.text((key[2] + 9, key_y0 + 25), "symbol", fill=PT_LABEL, font=f_label, anchor="ls")
-    d.line([(kcx + 8, key_y0 + 7), (key[2] + 6, key_y0 + 7)], fill=PT_TEXT)
-    d.line([(key[2] + 1, key_y0 + 7), (key[2] + 6, key_y0 + 7)], fill=PT_LABEL)
-    d.line([(kcx + 10, key_y0 + 21), (key[2] + 6, key_y0 + 21)], fill=PT_TEXT)
-    d.line([(key[2] + 1, key_y0 + 21), (key[2] + 6, key_y0 + 21)], fill=PT_LABEL)
+    d.text((kcx, key_y0 + 10), "26", PT_TEXT, *f_num, "ms")
+    d.text((kcx, key_y0 + 25), "Fe", PT_TEXT, *f_sym, "ms")
+    d.text((key[2] + 9, key_y0 + 10), "atomic number", PT_LABEL, *f_label, "ls")
+    d.text((key[2] + 9, key_y0 + 25), "symbol", PT_LABEL, *f_label, "ls")
+    d.hline(kcx + 8, key[2] + 6, key_y0 + 7, fill=PT_TEXT)
+    d.hline(key[2] + 1, key[2] + 6, key_y0 + 7, fill=PT_LABEL)
+    d.hline(kcx + 10, key[2] + 6, key_y0 + 21, fill=PT_TEXT)
+    d.hline(key[2] + 1, key[2] + 6, key_y0 + 21, fill=PT_LABEL)
 
     lx = key[2] + 92
     for i, block in enumerate(BLOCKS):
         x = lx + (i % 2) * 62
         y = key_y0 + 2 + (i // 2) * 16
         pt_cell(d, (x, y, x + 11, y + 11), block)
-        d.text((x + 16, y + 10), f"{block}-block", fill=(255, 255, 255), font=f_legend, anchor="ls")
+        d.text((x + 16, y + 10), f"{block}-block", (255, 255, 255), *f_legend, "ls")
     return img
+
+
+def group_runs(groups: list[int]) -> str:
+    """'groups 1 and 2', 'group 3', 'groups 13 to 18'."""
+    if len(groups) == 1:
+        return f"group {groups[0]}"
+    if len(groups) == 2:
+        return f"groups {groups[0]} and {groups[1]}"
+    return f"groups {groups[0]} to {groups[-1]}"
+
+
+def periodic_table_text(rows: list[dict]) -> str:
+    """The periodic table in words, for screen readers: how it is laid out,
+    then each period's elements by their groups."""
+    lines = [
+        "The 118 elements in 7 periods, the rows, and 18 groups, the columns. Each cell shows "
+        "an element's atomic number above its symbol, and is coloured by block: s block red, "
+        "p block yellow, d block blue, f block violet. The lanthanoids and the actinoids stand "
+        "in two rows under the table, and group 3 of periods 6 and 7 points to them."
+    ]
+    def listing(elements: list[dict]) -> str:
+        return ", ".join(f"{e['number']} {e['symbol']} {e['name']}" for e in elements)
+
+    for period in PERIOD_SIZES:
+        members = [e for e in rows if e["period"] == period]
+        runs: list[list[dict]] = []  # elements of consecutive groups
+        for e in members:
+            if e["group"] is None:
+                continue
+            if runs and e["group"] == runs[-1][-1]["group"] + 1:
+                runs[-1].append(e)
+            else:
+                runs.append([e])
+        parts = [f"{group_runs([e['group'] for e in run])}: {listing(run)}" for run in runs]
+        f_row = [e for e in members if e["group"] is None]
+        if f_row:
+            kind = "lanthanoids" if period == 6 else "actinoids"
+            parts.insert(1, f"group 3: the {kind}, {listing(f_row)}")
+        lines.append(f"Period {period}, " + "; ".join(parts) + ".")
+    return "\n".join(lines) + "\n"
 
 
 # --------------------------------------------------------------------------
@@ -643,9 +724,12 @@ def main() -> None:
     if problems:
         sys.exit(f"{ELEMENTS_CSV}:\n  " + "\n  ".join(problems))
 
-    write(ASSETS / "texture.jpg", make_texture())
-    write(ASSETS / "books.gif", make_books(), format="GIF", transparency=255, optimize=False)
-    write(ASSETS / "periodic_table.jpg", make_periodic_table(elements))
+    for scale, suffix in ((1, ""), (2, "@2x")):
+        write(ASSETS / f"texture{suffix}.jpg", make_texture(scale))
+        write(ASSETS / f"books{suffix}.gif", make_books(scale), format="GIF", transparency=255,
+              optimize=False)
+        write(ASSETS / f"periodic_table{suffix}.jpg", make_periodic_table(elements, scale))
+    write(ASSETS / "periodic_table.txt", periodic_table_text(elements))
     write(ASSETS / "icons" / "zentory.svg", ICON_SVG)
     for n in ICON_SIZES:
         icon = make_icon(n)
@@ -654,9 +738,10 @@ def main() -> None:
         if n == 32:
             write(ASSETS / "icon-32.png", icon, format="PNG", optimize=True)
 
-    check_written(ASSETS / "texture.jpg", (TEX_W, TEX_H), "JPEG")
-    check_written(ASSETS / "books.gif", (BOOKS_W, BOOKS_H), "GIF")
-    check_written(ASSETS / "periodic_table.jpg", (PT_W, PT_H), "JPEG")
+    for scale, suffix in ((1, ""), (2, "@2x")):
+        check_written(ASSETS / f"texture{suffix}.jpg", (TEX_W * scale, TEX_H * scale), "JPEG")
+        check_written(ASSETS / f"books{suffix}.gif", (BOOKS_W * scale, BOOKS_H * scale), "GIF")
+        check_written(ASSETS / f"periodic_table{suffix}.jpg", (PT_W * scale, PT_H * scale), "JPEG")
     check_written(ASSETS / "icon-32.png", (32, 32), "PNG")
     for n in ICON_SIZES:
         check_written(ASSETS / "icons" / "hicolor" / f"{n}x{n}" / "apps" / "org.zentory.Zentory.png", (n, n), "PNG")

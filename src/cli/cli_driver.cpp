@@ -2,6 +2,8 @@
 #include "cli/cli_driver.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -27,11 +29,72 @@ constexpr std::string_view kUsage =
     "                  Enter pressed: each block starts with a line 'Enter in FIELD'\n"
     "  --help          this text\n"
     "Numbers are read and written in the user's regional format.\n"
-    "Exit status: 0 on success, 2 on an unknown field or a malformed argument.\n";
+    "Exit status: 0 on success, 1 when the output cannot be written, 2 on an\n"
+    "unknown field or a malformed argument.\n";
 
 struct Failure {
     std::string message;
 };
+
+// A text quoted in an error line, safe to print on a terminal: control
+// characters (C0, DEL, C1) and bytes that are not UTF-8 as escapes, and the
+// backslash doubled so that an escape cannot be mistaken for typed text.
+std::string printable(std::string_view text) {
+    std::string out;
+    const auto hex = [&out](unsigned value, int digits) {
+        static constexpr char kDigits[] = "0123456789ABCDEF";
+        for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+            out.push_back(kDigits[(value >> shift) & 0xF]);
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == '\\') {
+            out += "\\\\";
+            ++i;
+        } else if (byte == '\n') {
+            out += "\\n";
+            ++i;
+        } else if (byte == '\r') {
+            out += "\\r";
+            ++i;
+        } else if (byte == '\t') {
+            out += "\\t";
+            ++i;
+        } else if (byte < 0x20 || byte == 0x7F) {
+            out += "\\x";
+            hex(byte, 2);
+            ++i;
+        } else if (byte < 0x80) {
+            out.push_back(static_cast<char>(byte));
+            ++i;
+        } else {
+            // A well-formed UTF-8 sequence passes whole, but for the C1
+            // controls U+0080 to U+009F; anything else is escaped bytewise.
+            std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 ? 2 : 0;
+            if (byte > 0xF4 || i + length > text.size()) length = 0;
+            unsigned cp = length == 2 ? byte & 0x1F : length == 3 ? byte & 0x0F : byte & 0x07;
+            for (std::size_t k = 1; k < length; ++k) {
+                const auto next = static_cast<unsigned char>(text[i + k]);
+                if ((next & 0xC0) != 0x80) length = 0;
+                cp = (cp << 6) | (next & 0x3F);
+            }
+            const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
+            if (length == 0 || overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+                out += "\\x";
+                hex(byte, 2);
+                ++i;
+            } else if (cp <= 0x9F) {
+                out += "\\u";
+                hex(cp, 4);
+                i += length;
+            } else {
+                out.append(text.substr(i, length));
+                i += length;
+            }
+        }
+    }
+    return out;
+}
 
 void print_panel(std::ostream& out, const Panel& panel, panels::Workspace& ws) {
     const auto& texts = *ws.texts(panel);
@@ -61,7 +124,7 @@ void print_list(std::ostream& out) {
 
 panels::FieldRef field_named(std::string_view name) {
     const auto ref = panels::find_field(name);
-    if (!ref) throw Failure{"unknown field: " + std::string(name)};
+    if (!ref) throw Failure{"unknown field: " + printable(name)};
     return *ref;
 }
 
@@ -106,24 +169,22 @@ int run(std::span<const std::string> args, const eval::NumberFormat& fmt, std::o
             } else if (arg == "--help") {
                 help = true;
             } else if (arg.starts_with("-")) {
-                throw Failure{"unknown option: " + arg};
+                throw Failure{"unknown option: " + printable(arg)};
             } else {
                 const auto eq = arg.find('=');
                 if (eq == std::string::npos || eq == 0)
-                    throw Failure{"expected FIELD=TEXT, got: " + arg};
+                    throw Failure{"expected FIELD=TEXT, got: " + printable(arg)};
                 const auto ref = field_named(std::string_view(arg).substr(0, eq));
                 std::string text = arg.substr(eq + 1);
                 if (text.find_first_of("\r\n") != std::string::npos)
-                    throw Failure{"a field text cannot hold a line break: " + arg.substr(0, eq)};
+                    throw Failure{"a field text cannot hold a line break: " +
+                                  printable(std::string_view(arg).substr(0, eq))};
                 name_panel(ref.panel);
                 ws.texts(*ref.panel)->set_text(ref.index, text);
             }
         }
     } catch (const Failure& f) {
-        std::string message = f.message;
-        std::replace_if(
-            message.begin(), message.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-        err << "zentory-cli: " << message << '\n';
+        err << "zentory-cli: " << f.message << '\n';
         return kUsageError;
     }
 
@@ -144,7 +205,15 @@ int run(std::span<const std::string> args, const eval::NumberFormat& fmt, std::o
             for (const std::string& line : w.lines) result << line << '\n';
         }
     }
-    out << result.str();
+    errno = 0;
+    out << result.str() << std::flush;
+    if (!out) {
+        const int cause = errno;
+        err << "zentory-cli: cannot write the output";
+        if (cause != 0) err << ": " << std::strerror(cause);
+        err << '\n';
+        return kOutputError;
+    }
     return kOk;
 }
 

@@ -13,11 +13,15 @@ namespace zentory::cli {
 
 // Exit codes.
 inline constexpr int kOk = 0;
+inline constexpr int kOutputError = 1;
 inline constexpr int kUsageError = 2;
 
 // Processes the arguments (without the program name) left to right and prints
 // the result to out. On an error prints one line to err, nothing to out, and
-// returns kUsageError.
+// returns kUsageError; a field name or argument it quotes has its control
+// characters escaped ("\x1B", "\n"). When out cannot take the result (a
+// full disk, a closed standard output) prints one line to err and returns
+// kOutputError.
 int run(std::span<const std::string> args, const eval::NumberFormat& fmt, std::ostream& out,
         std::ostream& err);
 

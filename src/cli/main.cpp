@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "cli/cli_driver.h"
-#include "shell/regional.h"
+#include "regional/regional.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

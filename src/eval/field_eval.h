@@ -15,16 +15,34 @@ struct Term;
 class Recorder;
 
 // The user's regional separators, as UTF-8 text (a separator may be one
-// multi-byte character, such as a narrow no-break space).
+// multi-byte character, such as a narrow no-break space), and the digit zero
+// of the script the text forms write digits in; the other nine follow it.
 struct NumberFormat {
     std::string decimal = ".";
     std::string group = ",";
+    char32_t zero = U'0';
 };
+
+// The digit scripts the number parse reads besides ASCII, by their zero.
+inline constexpr char32_t kArabicIndicZero = U'\u0660';
+inline constexpr char32_t kExtendedArabicIndicZero = U'\u06F0';
+inline constexpr char32_t kFullWidthZero = U'\uFF10';
+// Whether the number parse reads the digits that start at zero.
+constexpr bool reads_digits(char32_t zero) {
+    return zero == U'0' || zero == kArabicIndicZero || zero == kExtendedArabicIndicZero ||
+           zero == kFullWidthZero;
+}
 
 // Number parse: blanks around the number, an optional sign, digits with at most
 // one decimal separator (group separators before it are skipped), an optional
 // exponent. Fails on anything else and on a magnitude beyond the double range.
 // Runs in time linear in the text's length.
+//
+// Besides the exact characters of fmt it reads what keyboards of the region
+// type for them: the digits of every script of reads_digits(); U+2212 MINUS
+// SIGN as "-"; "." as the decimal separator when fmt's is no ASCII character
+// and "." does not group; any of space, U+00A0, U+2009 and U+202F when the
+// group separator is one of them; "'" and U+2019 alike when it is one of those.
 std::optional<double> parse_number(std::string_view text, const NumberFormat& fmt);
 
 // The number parse rounded to single precision; fails when the rounding leaves

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -10,10 +11,93 @@ namespace zentory::eval {
 namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 bool starts_with(std::string_view text, std::size_t at, std::string_view what) {
     return !what.empty() && text.substr(at, what.size()) == what;
+}
+
+// The code point that starts at text[at] and its length in bytes, for the
+// one- to three-byte forms of UTF-8; anything else (a stray or overlong byte
+// sequence) reads as a one-byte U+FFFD, which no rule accepts.
+char32_t code_point(std::string_view text, std::size_t at, std::size_t& length) {
+    const auto byte = [&](std::size_t k) -> char32_t {
+        return at + k < text.size() ? static_cast<unsigned char>(text[at + k]) : 0;
+    };
+    const auto continuation = [&](std::size_t k) { return (byte(k) & 0xC0) == 0x80; };
+    const char32_t lead = byte(0);
+    length = 1;
+    if (lead < 0x80) return lead;
+    if ((lead & 0xE0) == 0xC0 && continuation(1)) {
+        const char32_t cp = ((lead & 0x1F) << 6) | (byte(1) & 0x3F);
+        if (cp >= 0x80) {
+            length = 2;
+            return cp;
+        }
+    } else if ((lead & 0xF0) == 0xE0 && continuation(1) && continuation(2)) {
+        const char32_t cp = ((lead & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+        if (cp >= 0x800) {
+            length = 3;
+            return cp;
+        }
+    }
+    return U'\uFFFD';
+}
+
+// The value of a decimal digit of any script the parse reads, or -1.
+int digit_value(char32_t cp) {
+    for (const char32_t zero : {U'0', kArabicIndicZero, kExtendedArabicIndicZero, kFullWidthZero})
+        if (cp >= zero && cp <= zero + 9) return static_cast<int>(cp - zero);
+    return -1;
+}
+
+constexpr std::string_view kMinusSign = "\u2212";
+
+// Whether a sign stands at text[at]: "+", "-" or U+2212; sets its length and
+// whether it is negative.
+bool sign_at(std::string_view text, std::size_t at, std::size_t& length, bool& negative) {
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        negative = text[at] == '-';
+        length = 1;
+        return true;
+    }
+    if (starts_with(text, at, kMinusSign)) {
+        negative = true;
+        length = kMinusSign.size();
+        return true;
+    }
+    return false;
+}
+
+// The characters read as one separator: the locale's own first, then those
+// that keyboards of the region type for it. At most four; unused ones empty.
+using Separators = std::array<std::string_view, 4>;
+
+constexpr Separators kSpaces = {" ", "\u00A0", "\u2009", "\u202F"};
+constexpr Separators kApostrophes = {"'", "\u2019"};
+
+Separators group_separators(const NumberFormat& fmt) {
+    for (const Separators& family : {kSpaces, kApostrophes})
+        for (std::string_view member : family)
+            if (!member.empty() && member == fmt.group) return family;
+    return {fmt.group};
+}
+
+Separators decimal_separators(const NumberFormat& fmt) {
+    // Arabic and Persian keypads type "." for a decimal separator that is no
+    // ASCII character. Where the decimal separator is a comma, "." stays
+    // junk: there it is a habit of grouping, and 1.234 read as a decimal would
+    // be a thousandth of what the student meant.
+    const bool ascii_decimal =
+        !fmt.decimal.empty() && static_cast<unsigned char>(fmt.decimal[0]) < 0x80;
+    if (!ascii_decimal && fmt.group != ".") return {fmt.decimal, "."};
+    return {fmt.decimal};
+}
+
+// The length of the separator at text[at], or 0.
+std::size_t separator_at(std::string_view text, std::size_t at, const Separators& separators) {
+    for (std::string_view s : separators)
+        if (starts_with(text, at, s)) return s.size();
+    return 0;
 }
 
 }  // namespace
@@ -25,12 +109,13 @@ std::optional<double> parse_number(std::string_view text, const NumberFormat& fm
     while (end > begin && is_blank(text[end - 1])) --end;
     const std::string_view t = text.substr(begin, end - begin);
 
+    const Separators decimals = decimal_separators(fmt);
+    const Separators groups = group_separators(fmt);
+
     std::size_t i = 0;
     bool negative = false;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-        negative = t[i] == '-';
-        ++i;
-    }
+    std::size_t length = 0;
+    if (sign_at(t, i, length, negative)) i += length;
 
     // The digits go into a plain "123.45e6" text for std::from_chars, which is
     // exact and independent of the C library's locale.
@@ -44,27 +129,27 @@ std::optional<double> parse_number(std::string_view text, const NumberFormat& fm
     long long lead_power = 0;
     bool seen_significant = false;
     while (i < t.size()) {
-        const char c = t[i];
-        if (is_digit(c)) {
-            plain.push_back(c);
+        const int digit = digit_value(code_point(t, i, length));
+        if (digit >= 0) {
+            plain.push_back(static_cast<char>('0' + digit));
             if (point) {
                 ++frac_digits;
-                if (!seen_significant && c != '0') {
+                if (!seen_significant && digit != 0) {
                     seen_significant = true;
                     lead_power = -static_cast<long long>(frac_digits);
                 }
             } else {
                 ++int_digits;
                 if (seen_significant) ++lead_power;
-                if (!seen_significant && c != '0') seen_significant = true;
+                if (!seen_significant && digit != 0) seen_significant = true;
             }
-            ++i;
-        } else if (!point && starts_with(t, i, fmt.decimal)) {
+            i += length;
+        } else if (!point && (length = separator_at(t, i, decimals)) > 0) {
             plain.push_back('.');
             point = true;
-            i += fmt.decimal.size();
-        } else if (!point && int_digits > 0 && starts_with(t, i, fmt.group)) {
-            i += fmt.group.size();
+            i += length;
+        } else if (!point && int_digits > 0 && (length = separator_at(t, i, groups)) > 0) {
+            i += length;
         } else {
             break;
         }
@@ -76,17 +161,18 @@ std::optional<double> parse_number(std::string_view text, const NumberFormat& fm
         plain.push_back('e');
         ++i;
         bool exp_negative = false;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-            exp_negative = t[i] == '-';
-            plain.push_back(t[i]);
-            ++i;
+        if (sign_at(t, i, length, exp_negative)) {
+            plain.push_back(exp_negative ? '-' : '+');
+            i += length;
         }
         std::size_t exp_digits = 0;
-        while (i < t.size() && is_digit(t[i])) {
-            plain.push_back(t[i]);
-            if (exponent < 1'000'000'000) exponent = exponent * 10 + (t[i] - '0');
+        while (i < t.size()) {
+            const int digit = digit_value(code_point(t, i, length));
+            if (digit < 0) break;
+            plain.push_back(static_cast<char>('0' + digit));
+            if (exponent < 1'000'000'000) exponent = exponent * 10 + digit;
             ++exp_digits;
-            ++i;
+            i += length;
         }
         if (exp_digits == 0) return std::nullopt;
         if (exp_negative) exponent = -exponent;

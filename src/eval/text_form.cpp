@@ -13,7 +13,7 @@ namespace {
 // when the power of ten of the first digit lies in [-4, exponent_from), in
 // exponent form otherwise. std::to_chars rounds the exact binary value
 // correctly, breaking ties to the even digit.
-std::string write_number(double value, int digits, int exponent_from, const NumberFormat& fmt) {
+std::string write_ascii(double value, int digits, int exponent_from, const NumberFormat& fmt) {
     if (value == 0.0) return "0";
     char buf[64];
     const auto res =
@@ -56,6 +56,37 @@ std::string write_number(double value, int digits, int exponent_from, const Numb
         out += fmt.decimal;
         out.append(static_cast<std::size_t>(-power - 1), '0');
         out += mantissa;
+    }
+    return out;
+}
+
+// UTF-8 of a code point below U+10000.
+void append_utf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+// The number in the digits of fmt's script; ASCII digits for a script the
+// number parse would not read back. The separators are fmt's already, and
+// the sign and "E" stay ASCII.
+std::string write_number(double value, int digits, int exponent_from, const NumberFormat& fmt) {
+    std::string ascii = write_ascii(value, digits, exponent_from, fmt);
+    if (fmt.zero == U'0' || !reads_digits(fmt.zero)) return ascii;
+    std::string out;
+    out.reserve(ascii.size() * 3);
+    for (char c : ascii) {
+        if (c >= '0' && c <= '9')
+            append_utf8(out, fmt.zero + static_cast<char32_t>(c - '0'));
+        else
+            out.push_back(c);
     }
     return out;
 }

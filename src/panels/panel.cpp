@@ -9,6 +9,23 @@ int Panel::field_index(std::string_view field_name) const {
     return -1;
 }
 
+namespace {
+
+// The Greek letters the panels show in the Symbol face, by their Latin key.
+std::string_view greek_name(char c) {
+    switch (c) {
+    case 'a': return "alpha";
+    case 'b': return "beta";
+    case 'g': return "gamma";
+    case 'q': return "theta";
+    default: return {};
+    }
+}
+
+bool is_symbol(const Label& label) { return label.has_font && label.font.face == Face::Symbol; }
+
+}  // namespace
+
 std::string_view accessible_name(const Panel& panel, const Field& field) {
     if (!field.quantity.empty()) return field.quantity;
     const Label* label = find_label(panel.labels, field.label);
@@ -17,13 +34,64 @@ std::string_view accessible_name(const Panel& panel, const Field& field) {
     const auto trimmed = [](char c) { return c == ' ' || c == '='; };
     while (!name.empty() && trimmed(name.front())) name.remove_prefix(1);
     while (!name.empty() && trimmed(name.back())) name.remove_suffix(1);
-    if (label->has_font && label->font.face == Face::Symbol) {
-        if (name == "a") return "alpha";
-        if (name == "b") return "beta";
-        if (name == "g") return "gamma";
-        if (name == "q") return "theta";
-    }
+    if (is_symbol(*label) && name.size() == 1 && !greek_name(name[0]).empty())
+        return greek_name(name[0]);
     return name;
+}
+
+std::string_view spoken_name(const Panel& panel, const Field& field) {
+    return field.spoken.empty() ? accessible_name(panel, field) : field.spoken;
+}
+
+std::string spoken_caption(const Label& label) {
+    std::string out;
+    bool blank = false;
+    for (char c : label.caption) {
+        if (c == ' ') {
+            blank = !out.empty();
+            continue;
+        }
+        if (blank) out.push_back(' ');
+        blank = false;
+        const std::string_view greek = is_symbol(label) ? greek_name(c) : std::string_view();
+        if (greek.empty())
+            out.push_back(c);
+        else
+            out += greek;
+    }
+    return out;
+}
+
+std::string panel_title(const Panel& panel) {
+    std::string title;
+    for (const Label& label : panel.labels) {
+        if (label.rgb != kTitleGreen) continue;
+        if (!title.empty()) title += " and ";
+        title += spoken_caption(label);
+    }
+    if (!title.empty()) return title;
+    for (char c : panel.menu_caption)
+        if (c != '&') title.push_back(c);
+    return title;
+}
+
+std::string panel_instructions(const Panel& panel) {
+    std::size_t first = panel.labels.size();
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < panel.labels.size(); ++i) {
+        if (panel.labels[i].rgb != kInstructionYellow) continue;
+        if (first == panel.labels.size()) first = i;
+        last = i;
+    }
+    // Each caption is a sentence of its own (an equation has no full stop).
+    std::string text;
+    for (std::size_t i = first; i <= last && i < panel.labels.size(); ++i) {
+        if (!text.empty())
+            text +=
+                std::string_view(".:-?!").find(text.back()) == std::string_view::npos ? ". " : " ";
+        text += spoken_caption(panel.labels[i]);
+    }
+    return text;
 }
 
 void key_press(const Panel& panel, eval::FieldAccess& fields, const eval::NumberFormat& fmt,

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "eval/field_eval.h"
@@ -95,6 +96,9 @@ struct Field {
     // What the field holds, for fields whose caption does not name it alone
     // ("a1", "result x"); otherwise the name comes from the label.
     std::string_view quantity = {};
+    // What a screen reader calls the field, where the quantity, written to be
+    // short in formulas, would read as internal letters ("case 1 workers g").
+    std::string_view spoken = {};
 };
 
 struct Panel {
@@ -147,6 +151,24 @@ constexpr bool captions_resolve(std::span<const Field> fields, std::span<const L
 // A field's name for screen readers and tests: its quantity when given, else
 // its label's caption without '=' and blanks, a Greek letter spelled out.
 std::string_view accessible_name(const Panel& panel, const Field& field);
+
+// The field's name as a screen reader reads it: its spoken name when given,
+// else its accessible name.
+std::string_view spoken_name(const Panel& panel, const Field& field);
+
+// A caption as a screen reader reads it: runs of blanks as one, and a letter
+// in the Symbol face as its Greek name ("q   =" reads "theta =").
+std::string spoken_caption(const Label& label);
+
+// The panel's name for screen readers: its title captions, joined by " and ";
+// a panel without a title is named by its menu caption ("Periodic Table").
+std::string panel_title(const Panel& panel);
+
+// What the panel tells the student to do: its instruction captions and the
+// captions between the first and the last of them (the equations they
+// speak of), in the order of the panel's labels, each ending as a sentence.
+// Empty when it has none.
+std::string panel_instructions(const Panel& panel);
 
 // The key-press event of fields[field]: runs the panel's computation when the
 // key is Enter, and does nothing for every other key.

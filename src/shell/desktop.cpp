@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 #ifdef Q_OS_WIN
@@ -44,6 +45,15 @@ bool start_calculator() {
     return QProcess::startDetached(program, {});
 }
 
+QString calculator_search_description() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("Calc.exe in the Windows folder");
+#else
+    return calculator_candidates().join(QStringLiteral(", ")) +
+           QStringLiteral(" on the program search path (PATH)");
+#endif
+}
+
 QStringList help_document_dirs() {
     const QDir exe_dir(QCoreApplication::applicationDirPath());
     QStringList dirs = {exe_dir.path(),
@@ -63,10 +73,65 @@ QString help_document_path(const QStringList& dirs) {
     return {};
 }
 
-bool open_help_document(const QStringList& dirs) {
+namespace {
+
+// How long an opener's failure still counts: xdg-open that finds nothing to
+// open a document with ends at once, but one that found a browser may wait
+// for it and end, with any status, much later.
+constexpr int kOpenerWatchMs = 5000;
+
+// Runs xdg-open on the file as a child, so that its exit status is seen;
+// `failed` runs when it cannot start or ends with an error in time. The
+// process has no parent: an opener still running when the window closes
+// (waiting for the browser it started) is left running, as a detached one
+// would be.
+void open_watched(const QString& opener, const QString& path,
+                  const std::function<void(const QString&)>& failed, QObject* context) {
+    auto* process = new QProcess;
+    process->setProgram(opener);
+    process->setArguments({path});
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    auto* watch = new QTimer(process);
+    watch->setSingleShot(true);
+    watch->start(kOpenerWatchMs);
+    QObject* receiver = context ? context : process;
+    QObject::connect(process, &QProcess::finished, receiver,
+                     [watch, path, failed](int code, QProcess::ExitStatus status) {
+                         if (watch->isActive() && (status != QProcess::NormalExit || code != 0))
+                             failed(path);
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, receiver,
+                     [path, failed](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart) failed(path);
+                     });
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart) process->deleteLater();
+                     });
+    process->start();
+}
+
+}  // namespace
+
+bool open_help_document(const QStringList& dirs, const std::function<void(const QString&)>& failed,
+                        QObject* context) {
     const QString path = help_document_path(dirs);
     if (path.isEmpty()) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Qt hands a document to xdg-open detached and cannot tell whether it
+    // found a viewer; run it here instead when someone is listening.
+    if (failed) {
+        const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+        if (!opener.isEmpty()) {
+            open_watched(opener, path, failed, context);
+            return true;
+        }
+    }
+#endif
+    const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (!opened && failed) failed(path);
+    return opened;
 }
 
 }  // namespace zentory::shell

@@ -23,6 +23,9 @@ public:
     // the typed character otherwise, 0 for keys that type nothing.
     static int key_code(const QKeyEvent& event);
 
+    // Where the text cursor is drawn, for the accessible text interface.
+    QRect cursor_rect() const { return cursorRect(); }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 

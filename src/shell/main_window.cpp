@@ -5,14 +5,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 
 #include "panels/registry.h"
+#include "shell/accessible.h"
 #include "shell/desktop.h"
 #include "shell/field_edit.h"
 #include "shell/fonts.h"
 #include "shell/geometry.h"
+#include "shell/help_viewer.h"
 #include "shell/panel_view.h"
 #include "shell/pictures.h"
 #include "shell/working_window.h"
@@ -36,7 +40,10 @@ protected:
     void paintEvent(QPaintEvent* /*event*/) override {
         QPainter p(this);
         p.fillRect(rect(), palette().window());
-        p.drawPixmap(0, 0, picture(panels::Asset::Texture));
+        const QPixmap& texture = picture(panels::Asset::Texture, devicePixelRatioF());
+        p.setRenderHint(QPainter::SmoothPixmapTransform,
+                        devicePixelRatioF() != texture.devicePixelRatio());
+        p.drawPixmap(0, 0, texture);
         if (m_rule) {
             p.setPen(palette().color(QPalette::WindowText));
             p.drawLine(0, 0, px(12120), 0);
@@ -90,9 +97,14 @@ MainWindow::MainWindow(eval::NumberFormat fmt, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFont(qfont(panels::kWindowFont));
+    install_accessibility();
 
     m_client = new Client(this);
     m_client->setObjectName(QStringLiteral("client"));
+    // The panels are laid out in fixed places, left to right, whatever the
+    // application's layout direction (-reverse): captions stay left of their
+    // fields and texts start at the left of their boxes.
+    m_client->setLayoutDirection(Qt::LeftToRight);
     setCentralWidget(m_client);
     for (const panels::Panel* panel : panels::all_panels()) {
         auto* view = new PanelView(*panel, m_format, m_client);
@@ -134,13 +146,13 @@ void MainWindow::build_menus() {
         case Command::Reset: connect(action, &QAction::triggered, this, &MainWindow::reset); break;
         case Command::Exit: connect(action, &QAction::triggered, this, &QWidget::close); break;
         case Command::Calculator:
-            connect(action, &QAction::triggered, this, [] { start_calculator(); });
+            connect(action, &QAction::triggered, this, &MainWindow::calculator);
             break;
         case Command::ShowWorking:
             connect(action, &QAction::triggered, this, &MainWindow::show_working);
             break;
         case Command::HowToUse:
-            connect(action, &QAction::triggered, this, [] { open_help_document(); });
+            connect(action, &QAction::triggered, this, [this] { how_to_use(); });
             break;
         }
     };
@@ -185,10 +197,12 @@ void MainWindow::show_panel(const panels::Panel& panel) {
     // After a switch the user can type at once; choosing the panel already
     // shown leaves the focus where it is.
     if (!switched) return;
+    // A panel without fields takes the focus itself, so that a screen reader
+    // announces it.
     if (FieldEdit* first = target->first_field())
         first->setFocus(Qt::OtherFocusReason);
     else
-        m_client->setFocus(Qt::OtherFocusReason);
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::startup_layout() {
@@ -200,8 +214,53 @@ void MainWindow::startup_layout() {
     m_working->follow(panel_view(about.name));
     size_for(kStartWidth, kStartHeight, about);
     m_client->set_rule_visible(false);
-    m_client->setFocus(Qt::OtherFocusReason);
+    // The About panel takes the focus so that a screen reader reads its name
+    // and instruction when the window opens.
+    for (PanelView* view : m_panels)
+        if (&view->panel() == &about) view->setFocus(Qt::OtherFocusReason);
     move(px(kStartLeft), px(kStartTop));
+}
+
+void MainWindow::how_to_use(const QStringList& dirs) {
+    if (help_document_path(dirs).isEmpty()) {
+        QStringList folders;
+        for (const QString& dir : dirs) folders << QDir::toNativeSeparators(QDir::cleanPath(dir));
+        show_notice(QStringLiteral("How To Use"),
+                    QStringLiteral("The help document Readme.html was not found. Looked in:\n") +
+                        folders.join(QLatin1Char('\n')));
+        return;
+    }
+    open_help_document(
+        dirs,
+        [this](const QString& path) {
+            if (!m_help_viewer) m_help_viewer = new HelpViewer(this);
+            m_help_viewer->show_document(path);
+        },
+        this);
+}
+
+void MainWindow::calculator() {
+    if (start_calculator()) return;
+    const QString found = find_calculator();
+    show_notice(QStringLiteral("Calculator"),
+                found.isEmpty() ? QStringLiteral("No calculator program was found. Looked for ") +
+                                      calculator_search_description() + QLatin1Char('.')
+                                : QStringLiteral("The calculator %1 could not be started.")
+                                      .arg(QDir::toNativeSeparators(found)));
+}
+
+HelpViewer* MainWindow::help_viewer() const { return m_help_viewer; }
+
+QMessageBox* MainWindow::notice() const { return m_notice; }
+
+void MainWindow::show_notice(const QString& title, const QString& text) {
+    if (m_notice) m_notice->close();
+    auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("notice"));
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    m_notice = box;
+    box->show();
 }
 
 void MainWindow::reset() {

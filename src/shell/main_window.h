@@ -6,17 +6,21 @@
 #include <vector>
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include "eval/field_eval.h"
 #include "panels/panel.h"
+#include "shell/desktop.h"
 
 class QAction;
+class QMessageBox;
 
 namespace zentory::shell {
 
 class PanelView;
 class Client;
 class WorkingWindow;
+class HelpViewer;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -32,7 +36,18 @@ public:
     // Empties every field of every panel; nothing else changes.
     void reset();
 
+    // How To Use: the help document from the first of dirs that has it, in
+    // the desktop's viewer, or in the program's own viewer when the desktop
+    // cannot open it; a message when no folder has it.
+    void how_to_use(const QStringList& dirs = help_document_dirs());
+    // Calculator: the desktop's calculator, or a message naming what was
+    // looked for when none can be started.
+    void calculator();
+
     PanelView* panel_view(std::string_view name) const;
+    // The program's help viewer and the last message, while they are open.
+    HelpViewer* help_viewer() const;
+    QMessageBox* notice() const;
     PanelView* visible_panel() const;
     bool rule_visible() const;
     QAction* menu_action(std::string_view item) const;
@@ -42,12 +57,16 @@ public:
 
 private:
     void build_menus();
+    // A short message in a window of its own; not modal, closed by Escape.
+    void show_notice(const QString& title, const QString& text);
     void size_for(int window_width_twips, int window_height_twips, const panels::Panel& panel);
 
     eval::NumberFormat m_format;
     Client* m_client = nullptr;
     std::vector<PanelView*> m_panels;
     WorkingWindow* m_working = nullptr;
+    QPointer<HelpViewer> m_help_viewer;
+    QPointer<QMessageBox> m_notice;
 };
 
 }  // namespace zentory::shell

@@ -29,7 +29,7 @@ PanelView::PanelView(const panels::Panel& panel, const eval::NumberFormat& fmt, 
         auto* edit = new FieldEdit(this);
         edit->setObjectName(
             QString::fromUtf8(field.name.data(), static_cast<qsizetype>(field.name.size())));
-        const std::string_view name = panels::accessible_name(panel, field);
+        const std::string_view name = panels::spoken_name(panel, field);
         edit->setAccessibleName(
             QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
         edit->setGeometry(px(field.box));
@@ -80,15 +80,24 @@ void PanelView::key_pressed(int field, int key_code) {
     Q_EMIT working_changed();
 }
 
-const QPixmap& PanelView::background() const { return picture(m_panel.background); }
+const QPixmap& PanelView::background() const {
+    return picture(m_panel.background, devicePixelRatioF());
+}
 
 void PanelView::paintEvent(QPaintEvent* /*event*/) {
     QPainter p(this);
+    // A painter takes the application's direction, not the widget's: the
+    // captions are laid out left to right like the panel.
+    p.setLayoutDirection(layoutDirection());
     p.fillRect(rect(), palette().window());
+    // At a ratio between 1 and 2 the 2x pictures are scaled down a little.
+    p.setRenderHint(QPainter::SmoothPixmapTransform,
+                    devicePixelRatioF() != background().devicePixelRatio());
     p.drawPixmap(0, 0, background());
 
     for (const panels::Picture& pic : m_panel.pictures)
-        p.drawPixmap(px(pic.box.x), px(pic.box.y), picture(pic.asset));
+        p.drawPixmap(px(pic.box.x), px(pic.box.y), picture(pic.asset, devicePixelRatioF()));
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
 
     QPen pen(Qt::white);
     pen.setWidth(1);

@@ -3,23 +3,50 @@
 
 #include <array>
 
+#include <QFile>
+
 namespace zentory::shell {
 
-const QPixmap& picture(panels::Asset asset) {
-    static std::array<QPixmap, 3> cache;
-    static std::array<bool, 3> loaded{};
+const QPixmap& picture(panels::Asset asset, qreal device_pixel_ratio) {
+    static std::array<std::array<QPixmap, 3>, 2> cache;
+    static std::array<std::array<bool, 3>, 2> loaded{};
+    const std::size_t scale = device_pixel_ratio > 1.0 ? 1 : 0;
     const auto i = static_cast<std::size_t>(asset);
-    if (!loaded[i]) {
-        loaded[i] = true;
+    if (!loaded[scale][i]) {
+        loaded[scale][i] = true;
+        // The reader gives a file named "@2x" a device pixel ratio of 2.
+        const QString suffix = scale ? QStringLiteral("@2x") : QString();
         switch (asset) {
-        case panels::Asset::Texture: cache[i].load(QStringLiteral(":/assets/texture.jpg")); break;
-        case panels::Asset::Books: cache[i].load(QStringLiteral(":/assets/books.gif")); break;
+        case panels::Asset::Texture:
+            cache[scale][i].load(QStringLiteral(":/assets/texture%1.jpg").arg(suffix));
+            break;
+        case panels::Asset::Books:
+            cache[scale][i].load(QStringLiteral(":/assets/books%1.gif").arg(suffix));
+            break;
         case panels::Asset::PeriodicTable:
-            cache[i].load(QStringLiteral(":/assets/periodic_table.jpg"));
+            cache[scale][i].load(QStringLiteral(":/assets/periodic_table%1.jpg").arg(suffix));
             break;
         }
     }
-    return cache[i];
+    return cache[scale][i];
+}
+
+QString picture_name(panels::Asset asset) {
+    switch (asset) {
+    case panels::Asset::Texture: return QStringLiteral("Chalkboard texture");
+    case panels::Asset::Books: return QStringLiteral("A stack of books");
+    case panels::Asset::PeriodicTable: return QStringLiteral("Periodic table of the elements");
+    }
+    return {};
+}
+
+QString picture_description(panels::Asset asset) {
+    if (asset != panels::Asset::PeriodicTable) return {};
+    // Written by the picture script from the same element table as the
+    // picture, and read only when a screen reader asks.
+    QFile file(QStringLiteral(":/assets/periodic_table.txt"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).trimmed();
 }
 
 }  // namespace zentory::shell

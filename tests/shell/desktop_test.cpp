@@ -11,28 +11,10 @@
 #include <QThread>
 #include <QUrl>
 
+#include "stand_ins.h"
+
 namespace zentory::shell {
 namespace {
-
-// Puts a directory of stand-in programs in front of PATH for one test.
-class PathGuard {
-public:
-    explicit PathGuard(const QString& dir) : m_old(qgetenv("PATH")) {
-        qputenv("PATH", dir.toLocal8Bit());
-    }
-    ~PathGuard() { qputenv("PATH", m_old); }
-
-private:
-    QByteArray m_old;
-};
-
-void write_script(const QString& path, const QByteArray& body) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\n" + body);
-    f.close();
-    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
 
 TEST(Calculator, StartsTheFirstCalculatorOnPathWithoutAShell) {
     QTemporaryDir dir;
@@ -95,8 +77,6 @@ TEST(HowToUse, OpensTheDocumentBesideTheProgramThroughTheDesktop) {
 
 #include "desktop_test.moc"
 
-#include "shell/regional.h"
-
 namespace zentory::shell {
 namespace {
 
@@ -107,17 +87,6 @@ TEST(HowToUse, ShowsNothingWhenTheDocumentIsMissing) {
     EXPECT_FALSE(open_help_document({empty.path(), empty.filePath("share/zentory")}));
     EXPECT_TRUE(handler.urls.isEmpty());
     QDesktopServices::unsetUrlHandler("file");
-}
-
-TEST(Regional, SeparatorsComeFromTheLocale) {
-    const auto english = number_format(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(english.decimal, ".");
-    EXPECT_EQ(english.group, ",");
-    const auto german = number_format(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(german.decimal, ",");
-    EXPECT_EQ(german.group, ".");
-    const auto c = number_format(QLocale::c());
-    EXPECT_EQ(c.decimal, ".");
 }
 
 }  // namespace

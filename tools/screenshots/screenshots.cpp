@@ -13,10 +13,10 @@
 #include <QScreen>
 
 #include "panels/registry.h"
+#include "regional/regional.h"
 #include "shell/fonts.h"
 #include "shell/main_window.h"
 #include "shell/panel_view.h"
-#include "shell/regional.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

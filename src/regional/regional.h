@@ -7,7 +7,8 @@
 
 namespace zentory {
 
-// The decimal and group separators of a locale, by default the user's.
+// The decimal and group separators and the digits of a locale, by default
+// the user's.
 // QLocale only names the characters; the number rules are the core's own.
 eval::NumberFormat number_format(const QLocale& locale = QLocale::system());
 

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "regional/regional.h"
+
+namespace zentory {
+
+eval::NumberFormat number_format(const QLocale& locale) {
+    std::string decimal = locale.decimalPoint().toStdString();
+    std::string group = locale.groupSeparator().toStdString();
+    if (decimal.empty()) decimal.push_back('.');
+    // A locale whose group separator equals its decimal one cannot group.
+    if (group == decimal) group.clear();
+    // Results take the locale's own digits along with its separators, where
+    // the number parse reads those digits back; ASCII digits otherwise.
+    const QString zero_digit = locale.zeroDigit();
+    char32_t zero = U'0';
+    if (zero_digit.size() == 1 && eval::reads_digits(zero_digit.front().unicode()))
+        zero = zero_digit.front().unicode();
+    return eval::NumberFormat{std::move(decimal), std::move(group), zero};
+}
+
+}  // namespace zentory

@@ -1,0 +1,125 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Reads the window the way a screen reader does: over the AT-SPI bus.
+
+    atspi_check.py ZENTORY
+
+Starts ZENTORY (with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, as under a screen
+reader), then checks through AT-SPI that the About text is readable, chooses
+Subjects > Geometry > Trignometry through the menu's own action, and checks
+that the panel's title and instruction are readable and that a field is
+labelled by its caption. Needs a display, a session bus with the accessibility
+bus (at-spi2-core) and the Atspi typelib (gir1.2-atspi-2.0, python3-gi):
+
+    dbus-run-session -- xvfb-run -a tests/shell/atspi_check.py build/src/shell/zentory
+
+Exits 0 when every check passes, 1 with one line per failed check otherwise.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+ABOUT_TEXT = ("Zentory is an extremely useful software for students of Mathematics and Physics. "
+              "It is a handy tool for preparing exams and dealing with difficult formulae problems.")
+INSTRUCTION = "Enter any three values (except Area) and get all the other."
+TIMEOUT = 20.0
+
+
+def wait_for(what, find):
+    """Polls find() until it returns something, for at most TIMEOUT seconds."""
+    end = time.monotonic() + TIMEOUT
+    while time.monotonic() < end:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.1)
+    sys.exit(f"atspi_check: gave up waiting for {what}")
+
+
+def children(node):
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield child
+
+
+def find(node, role, name, depth=8):
+    """The first node below node with that role name and accessible name."""
+    for child in children(node):
+        if child.get_role_name() == role and child.get_name() == name:
+            return child
+        if depth > 0:
+            found = find(child, role, name, depth - 1)
+            if found is not None:
+                return found
+    return None
+
+
+def application():
+    desktop = Atspi.get_desktop(0)
+    for app in children(desktop):
+        if app.get_name() == "Zentory":
+            return app
+    return None
+
+
+def showing(node):
+    return node.get_state_set().contains(Atspi.StateType.SHOWING)
+
+
+def main() -> int:
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    env.pop("QT_QPA_PLATFORM", None)
+    program = subprocess.Popen([sys.argv[1]], env=env)
+    failures = []
+
+    def check(ok, what):
+        if not ok:
+            failures.append(what)
+
+    try:
+        app = wait_for("the program on the accessibility bus", application)
+        about = wait_for("the About panel", lambda: find(app, "panel", "About"))
+        check(showing(about), "the About panel is not showing at start")
+        check(find(about, "label", ABOUT_TEXT) is not None, "the About text is not readable")
+
+        choose = wait_for("the Trignometry menu item", lambda: find(app, "menu item", "Trignometry"))
+        check(choose.do_action(0), "the Trignometry menu item did not act")
+        panel = wait_for("the Trignometry panel to show", lambda: (
+            p if (p := find(app, "panel", "Trignometry")) is not None and showing(p) else None))
+        check(panel.get_description() == INSTRUCTION,
+              f"panel description is {panel.get_description()!r}, not the instruction")
+        check(find(panel, "label", "Trignometry") is not None, "the panel title is not readable")
+        check(find(panel, "label", INSTRUCTION) is not None, "the instruction is not readable")
+
+        field = find(panel, "text", "alpha")
+        check(field is not None, "the field alpha is not found")
+        if field is not None:
+            labels = [r.get_target(i).get_name()
+                      for r in field.get_relation_set()
+                      if r.get_relation_type() == Atspi.RelationType.LABELLED_BY
+                      for i in range(r.get_n_targets())]
+            check(labels == ["alpha ="], f"the field alpha is labelled by {labels}, not its caption")
+    finally:
+        program.terminate()
+        try:
+            program.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            program.kill()
+
+    for failure in failures:
+        print(f"atspi_check: {failure}", file=sys.stderr)
+    if not failures:
+        print("atspi_check: About text, instruction, panel title and field label read over AT-SPI")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
