@@ -132,7 +132,19 @@ INSTANTIATE_TEST_SUITE_P(
               {"q1a", "0.3333333"},
               {"q1t", "3"},
               {"q1d", "1.5"},
-              {"q1av", "0.5"}}}),
+              {"q1av", "0.5"}}},
+        // Power comes before work: the work step reads back the rounded power.
+        Case{"WorkReadsBackRoundedPower",
+             {{"q1w", "1"}, {"q1t", "3"}},
+             "q1vi",
+             {{"q1t", "3"}, {"q1w", "0.9999999"}, {"q1p", "0.3333333"}}},
+        // Displacement vi × t + ½ × a × t², while the final velocity 1E+39 lies
+        // beyond single precision and stays empty. Step 9 reads 5E+28 back one
+        // unit in the last place away from ½ × a × t² and divides that by t.
+        Case{"DisplacementAddsHalfATSquared",
+             {{"q1vi", "0"}, {"q1a", "1E+49"}, {"q1t", "1E-10"}},
+             "q1vi",
+             {{"q1vi", "-8.796093E+22"}, {"q1a", "1E+49"}, {"q1t", "1E-10"}, {"q1d", "5E+28"}}}),
     CaseName);
 
 class LinearMotionKeys : public PanelTest {};
