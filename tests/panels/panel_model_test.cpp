@@ -65,5 +65,21 @@ TEST(PanelModel, GreekCaptionsGiveSpelledOutNames) {
     EXPECT_EQ(accessible_name(*ref->panel, ref->panel->fields[0]), "Mass at rest");
 }
 
+// The caption a field's label index names, trimmed; the control name when the
+// index names no caption of the panel.
+TEST(PanelModel, FieldNamedByItsCaptionOrElseItsControl) {
+    constexpr Label labels[] = {{.control = "z1(1)", .caption = "Title"},
+                                {.control = "z1(2)", .caption = " Speed = "}};
+    const Panel panel{.name = "Picture0", .labels = labels};
+    const struct {
+        int label;
+        std::string_view name;
+    } cases[] = {{0, "Title"}, {1, "Speed"}, {-1, "f1"}, {2, "f1"}, {99, "f1"}};
+    for (const auto& c : cases) {
+        const Field field{.name = "f1", .label = c.label};
+        EXPECT_EQ(accessible_name(panel, field), c.name) << "label " << c.label;
+    }
+}
+
 }  // namespace
 }  // namespace zentory::panels

@@ -133,6 +133,29 @@ INSTANTIATE_TEST_SUITE_P(
               {"q1t", "3"},
               {"q1d", "1.5"},
               {"q1av", "0.5"}}},
+        // Step 5: a = (2 × d − 2 × vi × t) / t², with no final velocity to
+        // rewrite it.
+        Case{"AccelerationFromDisplacement",
+             {{"q1vi", "1"}, {"q1t", "2"}, {"q1d", "10"}},
+             "q1vi",
+             {{"q1vi", "1"}, {"q1a", "4"}, {"q1t", "2"}, {"q1d", "10"}, {"q1av", "5"}}},
+        // Step 9 rewrites the initial velocity as 3.60555 from the rounded time;
+        // step 10, after it, reads that back and rewrites a as 2.000001.
+        Case{"AccelerationRewrittenFromRoundedVelocity",
+             {{"q1vf", "5"}, {"q1a", "2"}, {"q1d", "3"}},
+             "q1vi",
+             {{"q1vi", "3.60555"},
+              {"q1vf", "5"},
+              {"q1a", "2.000001"},
+              {"q1t", "0.6972244"},
+              {"q1d", "3"},
+              {"q1av", "4.302775"}}},
+        // Step 21 runs before step 22 finds the mass, so the average velocity
+        // waits for the next press.
+        Case{"MassFromForceComesAfterVelocityStep",
+             {{"q1a", "2"}, {"q1f", "2"}, {"q1mt", "3"}},
+             "q1vi",
+             {{"q1a", "2"}, {"q1f", "2"}, {"q1m", "1"}, {"q1mt", "3"}}},
         // Power comes before work: the work step reads back the rounded power.
         Case{"WorkReadsBackRoundedPower",
              {{"q1w", "1"}, {"q1t", "3"}},
