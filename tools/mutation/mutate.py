@@ -234,6 +234,8 @@ def op_logic(path, lines, masks):
             left_start = operand_span(mask, m.start() - 2, -1)
             while left_start < m.start() and line[left_start].isspace():
                 left_start += 1
+            while right_end > m.end() and line[right_end].isspace():
+                right_end -= 1
             if line[right_end + 1:].strip() == "" or line[:left_start].strip() == "":
                 continue  # an operand runs on to another line
             yield line_mutant(path, "logic", lines, i, line[:m.start()].rstrip() + line[right_end + 1:])
@@ -575,6 +577,8 @@ def main() -> int:
     parser.add_argument("--seed", type=int, default=16, help="sample seed (default 16)")
     parser.add_argument("--match", default="",
                         help="only mutants whose file or description contains this text")
+    parser.add_argument("--survivors", action="store_true",
+                        help="only the mutants that survived the last run")
     parser.add_argument("--list", action="store_true", help="list the mutants and stop")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     parser.add_argument("--timeout", type=int, default=60, help="seconds per test")
@@ -582,7 +586,14 @@ def main() -> int:
     parser.add_argument("--report", type=Path, help="also write the report to this file")
     args = parser.parse_args()
 
+    where = args.build_dir.resolve()
+    survivors_file = where / "survivors.txt"
     mutants = [m for m in all_mutants() if args.match in m.file or args.match in m.description]
+    if args.survivors:
+        last = set(survivors_file.read_text(encoding="utf-8").splitlines()
+                   if survivors_file.exists() else [])
+        mutants = [m for m in mutants if f"{m.file}\t{m.description}" in last]
+        args.all = True
     total = len(mutants)
     chosen = mutants if args.all else select(mutants, args.count, args.seed)
     # Mutants of one file in a row keep the rebuilds small; headers, which
@@ -595,7 +606,7 @@ def main() -> int:
         return 0
     equivalents = read_equivalents()
 
-    ws = Workspace(args.build_dir.resolve(), args.jobs, args.timeout)
+    ws = Workspace(where, args.jobs, args.timeout)
     ws.where.mkdir(parents=True, exist_ok=True)
     ws.log.write_bytes(b"")
     signal.signal(signal.SIGTERM, on_signal)
@@ -625,6 +636,8 @@ def main() -> int:
     print(text)
     out = args.report or ws.where / "report.md"
     out.write_text(text + "\n", encoding="utf-8")
+    survivors_file.write_text("".join(f"{m.file}\t{m.description}\n"
+                                      for m, r in results if r == "survived"), encoding="utf-8")
     print(f"(report written to {out})")
     return 0
 
