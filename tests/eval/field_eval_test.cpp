@@ -5,6 +5,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <string>
@@ -62,6 +63,7 @@ TEST(NumberParse, RejectsEverythingElse) {
                              ".",
                              ",",
                              "1E400",
+                             "0.5E400",
                              "-1e309",
                              "1e",
                              "1e+",
@@ -207,9 +209,16 @@ TEST(CheckedArithmetic, FailsEveryOperationThatHasNoFiniteResult) {
     EXPECT_FALSE(pow(10, 400).ok());
     // A division by zero inside an arctangent fails the whole expression.
     EXPECT_FALSE(atan(Value(1) / 0).ok());
-    // A failed operand fails everything computed from it.
-    EXPECT_FALSE((Value::failed() * 0 + 1).ok());
-    EXPECT_FALSE(sin(Value::failed()).ok());
+    // A failed operand fails everything computed from it, even where its
+    // placeholder value would give a finite result.
+    const Value failed = Value::failed();
+    EXPECT_FALSE((failed * 0 + 1).ok());
+    const Value results[] = {-failed,        failed + 1,     1 + failed,  failed - 1,  1 - failed,
+                             failed * 1,     1 * failed,     failed / 1,  1 / failed,  sqrt(failed),
+                             pow(failed, 1), pow(1, failed), sin(failed), cos(failed), tan(failed),
+                             atan(failed),   radians(failed)};
+    for (std::size_t i = 0; i < std::size(results); ++i)
+        EXPECT_FALSE(results[i].ok()) << "operation " << i;
 }
 
 TEST(CheckedArithmetic, ComputesWhatIsDefined) {

@@ -117,5 +117,21 @@ TEST(Workspace, UnknownNamesAreReportedAndChangeNothing) {
     EXPECT_EQ(ws.texts(stray), nullptr);
 }
 
+// The caption a field's label names, trimmed; the control name when it names
+// no caption of the panel.
+TEST(PanelModel, FieldNamedByItsCaptionOrElseItsControl) {
+    constexpr Label labels[] = {{.control = "z1(1)", .caption = "Title"},
+                                {.control = "z1(2)", .caption = " Speed = "}};
+    const Panel panel{.name = "Picture0", .labels = labels};
+    const struct {
+        std::string_view label;
+        std::string_view name;
+    } cases[] = {{"z1(1)", "Title"}, {"z1(2)", "Speed"}, {"", "f1"}, {"z1(99)", "f1"}};
+    for (const auto& c : cases) {
+        const Field field{.name = "f1", .label = c.label};
+        EXPECT_EQ(accessible_name(panel, field), c.name) << "label " << c.label;
+    }
+}
+
 }  // namespace
 }  // namespace zentory::panels

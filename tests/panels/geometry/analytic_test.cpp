@@ -90,6 +90,18 @@ TEST_F(AnalyticTest, FailedStepsKeepTheirFields) {
          {{"ap5x", "3E+38"}, {"ap5y", "3E+38"}},
          "ap5x",
          point({"3E+38", "3E+38", "45", ""})},
+        // x = r: the arccosine divides by zero, so the y its block found stands.
+        {"x equal to r", {{"ap5r", "5"}, {"ap5x", "5"}}, "ap5r", point({"5", "0", "", "5"})},
+        // r² beyond the double range fails the other coordinate, and no later
+        // block rewrites the angle found from the sine or the cosine.
+        {"r, y beyond the double range",
+         {{"ap5r", "2E+200"}, {"ap5y", "1E+200"}},
+         "ap5r",
+         point({"", "1E+200", "30", "2E+200"})},
+        {"r, x beyond the double range",
+         {{"ap5r", "2E+200"}, {"ap5x", "1E+200"}},
+         "ap5r",
+         point({"1E+200", "", "60", "2E+200"})},
         {"x alone", {{"ap5x", "3"}}, "ap5x", point({"3", "", "", ""})},
         {"theta alone", {{"ap5te", "30"}}, "ap5te", point({"", "", "30", ""})},
     };

@@ -78,6 +78,17 @@ TEST_F(CircleTest, FailedStepsKeepTheirFields) {
          circle({"0.5641896", "1.128379", "3.544908", "1", "0.7522528"})},
         {"diameter not a number", {{"ap4d", "1.2.3"}}, "ap4d", circle({"", "1.2.3", "", "", ""})},
         {"all empty", {{"ap4c", ""}}, "ap4c", circle({"", "", "", "", ""})},
+        // Beyond single precision the volume fails, so the volume block rewrites
+        // nothing and the values of the block that ran stand.
+        {"diameter 2E+38", {{"ap4d", "2E+38"}}, "ap4d", circle({"1E+38", "2E+38", "", "", ""})},
+        {"circumference 1E+38",
+         {{"ap4c", "1E+38"}},
+         "ap4c",
+         circle({"1.591549E+37", "3.183099E+37", "1E+38", "", ""})},
+        {"area 1E+38",
+         {{"ap4a", "1E+38"}},
+         "ap4a",
+         circle({"5.641896E+18", "1.128379E+19", "3.544908E+19", "1E+38", ""})},
     };
     for (const auto& c : cases) check(c, circle_panel);
 }

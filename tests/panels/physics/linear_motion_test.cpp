@@ -132,7 +132,42 @@ INSTANTIATE_TEST_SUITE_P(
               {"q1a", "0.3333333"},
               {"q1t", "3"},
               {"q1d", "1.5"},
-              {"q1av", "0.5"}}}),
+              {"q1av", "0.5"}}},
+        // Step 5: a = (2 × d − 2 × vi × t) / t², with no final velocity to
+        // rewrite it.
+        Case{"AccelerationFromDisplacement",
+             {{"q1vi", "1"}, {"q1t", "2"}, {"q1d", "10"}},
+             "q1vi",
+             {{"q1vi", "1"}, {"q1a", "4"}, {"q1t", "2"}, {"q1d", "10"}, {"q1av", "5"}}},
+        // Step 9 rewrites the initial velocity as 3.60555 from the rounded time;
+        // step 10, after it, reads that back and rewrites a as 2.000001.
+        Case{"AccelerationRewrittenFromRoundedVelocity",
+             {{"q1vf", "5"}, {"q1a", "2"}, {"q1d", "3"}},
+             "q1vi",
+             {{"q1vi", "3.60555"},
+              {"q1vf", "5"},
+              {"q1a", "2.000001"},
+              {"q1t", "0.6972244"},
+              {"q1d", "3"},
+              {"q1av", "4.302775"}}},
+        // Step 21 runs before step 22 finds the mass, so the average velocity
+        // waits for the next press.
+        Case{"MassFromForceComesAfterVelocityStep",
+             {{"q1a", "2"}, {"q1f", "2"}, {"q1mt", "3"}},
+             "q1vi",
+             {{"q1a", "2"}, {"q1f", "2"}, {"q1m", "1"}, {"q1mt", "3"}}},
+        // Power comes before work: the work step reads back the rounded power.
+        Case{"WorkReadsBackRoundedPower",
+             {{"q1w", "1"}, {"q1t", "3"}},
+             "q1vi",
+             {{"q1t", "3"}, {"q1w", "0.9999999"}, {"q1p", "0.3333333"}}},
+        // Displacement vi × t + ½ × a × t², while the final velocity 1E+39 lies
+        // beyond single precision and stays empty. Step 9 reads 5E+28 back one
+        // unit in the last place away from ½ × a × t² and divides that by t.
+        Case{"DisplacementAddsHalfATSquared",
+             {{"q1vi", "0"}, {"q1a", "1E+49"}, {"q1t", "1E-10"}},
+             "q1vi",
+             {{"q1vi", "-8.796093E+22"}, {"q1a", "1E+49"}, {"q1t", "1E-10"}, {"q1d", "5E+28"}}}),
     CaseName);
 
 class LinearMotionKeys : public PanelTest {};

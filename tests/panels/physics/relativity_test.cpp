@@ -73,7 +73,21 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"LengthContraction",
              {{"q2lr", "5"}, {"q2v", "179875474.8"}},
              "q2mr",
-             {{"q2lr", "5"}, {"q2lm", "4"}, {"q2v", "179875474.8"}}}),
+             {{"q2lr", "5"}, {"q2lm", "4"}, {"q2v", "179875474.8"}}},
+        // The time pair rewrites the velocity before the length pair reads it.
+        Case{"TimeVelocityFeedsLength",
+             {{"q2tm", "2"}, {"q2lm", "3"}, {"q2v", "1E+08"}},
+             "q2mr",
+             {{"q2tr", "1.88545484633776"},
+              {"q2tm", "2"},
+              {"q2lr", "3.18225600133262"},
+              {"q2lm", "3"},
+              {"q2v", "100000000.000002"}}},
+        // The rest length comes first; the moving length is then rewritten from it.
+        Case{"LengthWithMotionRewrittenFromRest",
+             {{"q2lm", "1E+08"}, {"q2v", "1E+08"}},
+             "q2mr",
+             {{"q2lr", "106075200.04442"}, {"q2lm", "99999999.9999996"}, {"q2v", "100000000"}}}),
     CaseName);
 
 class RelativityKeys : public PanelTest {};
