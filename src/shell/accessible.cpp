@@ -89,9 +89,12 @@ public:
         if (!m_view || m_item.kind != ReadingItem::Kind::Caption ||
             !(match & QAccessible::Labelled))
             return out;
-        const auto fields = m_view->panel().fields;
+        const auto& panel = m_view->panel();
+        const std::string_view control =
+            panel.labels[static_cast<std::size_t>(m_item.index)].control;
+        const auto fields = panel.fields;
         for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (fields[i].label != m_item.index) continue;
+            if (fields[i].label != control) continue;
             if (QAccessibleInterface* field =
                     QAccessible::queryAccessibleInterface(m_view->fields()[i]))
                 out.append({field, QAccessible::Labelled});
@@ -225,7 +228,12 @@ public:
         if (!view) return out;
         const int field = field_index(*view, edit());
         if (field < 0) return out;
-        const int label = view->panel().fields[static_cast<std::size_t>(field)].label;
+        const auto& labels = view->panel().labels;
+        const std::string_view control =
+            view->panel().fields[static_cast<std::size_t>(field)].label;
+        int label = -1;
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            if (!control.empty() && labels[i].control == control) label = static_cast<int>(i);
         auto* panel = dynamic_cast<PanelAccessible*>(QAccessible::queryAccessibleInterface(view));
         if (label >= 0 && panel)
             if (QAccessibleInterface* caption = panel->caption(label))

@@ -108,8 +108,8 @@ TEST_F(Accessibility, EveryCaptionAndFieldIsAChildOnceInReadingOrder) {
         ASSERT_EQ(fields.size(), static_cast<qsizetype>(p->fields.size()));
         // A caption left of its field is read before it ("Ans." follows its field).
         for (const panels::Field& f : p->fields) {
-            if (f.label < 0 || p->labels[static_cast<std::size_t>(f.label)].box.x >= f.box.x)
-                continue;
+            const panels::Label* caption = panels::find_label(p->labels, f.label);
+            if (caption == nullptr || caption->box.x >= f.box.x) continue;
             QAccessibleInterface* edit = field(std::string(f.name).c_str());
             EXPECT_LT(kids.indexOf(label_of(edit)), kids.indexOf(edit)) << f.name;
         }
@@ -135,14 +135,14 @@ TEST_F(Accessibility, EachFieldIsLabelledByItsCaption) {
             SCOPED_TRACE(std::string(f.name));
             QAccessibleInterface* iface = field(std::string(f.name).c_str());
             QAccessibleInterface* caption = label_of(iface);
-            if (f.label < 0) {
+            const panels::Label* named = panels::find_label(p->labels, f.label);
+            if (named == nullptr) {
                 EXPECT_EQ(caption, nullptr);
                 continue;
             }
             ASSERT_NE(caption, nullptr);
             EXPECT_EQ(caption->role(), QAccessible::StaticText);
-            EXPECT_EQ(caption->text(QAccessible::Name),
-                      qstr(panels::spoken_caption(p->labels[static_cast<std::size_t>(f.label)])));
+            EXPECT_EQ(caption->text(QAccessible::Name), qstr(panels::spoken_caption(*named)));
             bool labels_back = false;
             for (const auto& [target, relation] : caption->relations(QAccessible::Labelled))
                 labels_back |= target == iface && relation == QAccessible::Labelled;
