@@ -8,10 +8,16 @@ Starts ZENTORY (with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, as under a screen
 reader), then checks through AT-SPI that the About text is readable, chooses
 Subjects > Geometry > Trignometry through the menu's own action, and checks
 that the panel's title and instruction are readable and that a field is
-labelled by its caption. Needs a display, a session bus with the accessibility
-bus (at-spi2-core) and the Atspi typelib (gir1.2-atspi-2.0, python3-gi):
+labelled by its caption. Needs Xvfb, dbus-run-session, the accessibility bus
+(at-spi2-core) and the Atspi typelib (gir1.2-atspi-2.0, python3-gi):
 
-    dbus-run-session -- xvfb-run -a tests/shell/atspi_check.py build/src/shell/zentory
+    tests/shell/atspi_check.py build/src/shell/zentory
+
+It starts an X display of its own, then runs itself again inside a session
+bus of its own, with a runtime folder of its own: the accessibility bus keeps
+its socket there, where it would otherwise share ~/.cache/at-spi with every
+other session of the user, so that runs at the same time would take each
+other's socket.
 
 Exits 0 when every check passes, 1 with one line per failed check otherwise.
 """
@@ -19,12 +25,15 @@ Exits 0 when every check passes, 1 with one line per failed check otherwise.
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 import gi
 
+from private_display import private_display
+
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 ABOUT_TEXT = ("Zentory is an extremely useful software for students of Mathematics and Physics. "
               "It is a handy tool for preparing exams and dealing with difficult formulae problems.")
@@ -33,12 +42,16 @@ TIMEOUT = 20.0
 
 
 def wait_for(what, find):
-    """Polls find() until it returns something, for at most TIMEOUT seconds."""
+    """Polls find() until it returns something, for at most TIMEOUT seconds,
+    letting the accessibility library take in the bus's news in between."""
     end = time.monotonic() + TIMEOUT
+    context = GLib.MainContext.default()
     while time.monotonic() < end:
         found = find()
         if found is not None:
             return found
+        while context.pending():
+            context.iteration(False)
         time.sleep(0.1)
     sys.exit(f"atspi_check: gave up waiting for {what}")
 
@@ -64,6 +77,7 @@ def find(node, role, name, depth=8):
 
 def application():
     desktop = Atspi.get_desktop(0)
+    desktop.clear_cache()  # ask the registry afresh for the programs on the bus
     for app in children(desktop):
         if app.get_name() == "Zentory":
             return app
@@ -74,7 +88,20 @@ def showing(node):
     return node.get_state_set().contains(Atspi.StateType.SHOWING)
 
 
+def in_private_session() -> int:
+    with private_display() as display, \
+            tempfile.TemporaryDirectory(prefix="zentory-atspi-") as runtime:
+        os.chmod(runtime, 0o700)
+        env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime,
+                   ZENTORY_ATSPI_SESSION="1")
+        env.pop("WAYLAND_DISPLAY", None)
+        command = ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__)]
+        return subprocess.run(command + sys.argv[1:], env=env, check=False).returncode
+
+
 def main() -> int:
+    if "ZENTORY_ATSPI_SESSION" not in os.environ:
+        return in_private_session()
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     env.pop("QT_QPA_PLATFORM", None)
     program = subprocess.Popen([sys.argv[1]], env=env)

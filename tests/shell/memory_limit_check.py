@@ -2,16 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Starts the window under a series of address-space limits (ulimit -v):
 
-    xvfb-run -a tests/shell/memory_limit_check.py ZENTORY
+    tests/shell/memory_limit_check.py ZENTORY
 
 Under each limit the program must either open its window or end with a
 non-zero status and one line on standard error; it must never hang. Some
 limits are too tight for the dynamic loader, some for Qt's platform plugin or
 its threads, the rest let the window open. Where memory runs out inside a
 library that then crashes or aborts (fontconfig, GLib), the signal still ends
-the program, after a line of the program's own, which comes last. Needs
-xwininfo (x11-utils) to see the window. Exits 0 when every run behaved, 1
-with a line per run that did not.
+the program, after a line of the program's own, which comes last. Runs on an
+X display of its own (Xvfb); needs xwininfo (x11-utils) to see the window.
+Exits 0 when every run behaved, 1 with a line per run that did not.
 """
 
 import os
@@ -19,6 +19,8 @@ import resource
 import subprocess
 import sys
 import time
+
+from private_display import private_display
 
 TITLE = b'"Zentory 3.5"'
 LIMITS_MB = range(40, 250, 10)
@@ -66,7 +68,10 @@ def run(limit_mb: int):
 
 
 def main() -> int:
-    failures = [f"{mb} MB: {what}" for mb in LIMITS_MB if (what := run(mb)) is not None]
+    with private_display() as display:
+        os.environ["DISPLAY"] = display
+        os.environ.pop("WAYLAND_DISPLAY", None)
+        failures = [f"{mb} MB: {what}" for mb in LIMITS_MB if (what := run(mb)) is not None]
     for failure in failures:
         print(f"memory_limit_check: {failure}", file=sys.stderr)
     if not failures:
