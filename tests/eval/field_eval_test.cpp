@@ -225,6 +225,9 @@ TEST(CheckedArithmetic, ComputesWhatIsDefined) {
     EXPECT_EQ(pow(-8, 3).get(), -512);
     EXPECT_EQ(pow(0, 0).get(), 1);
     EXPECT_EQ(pow(0, 2).get(), 0);
+    // Only a zero base fails a negative power.
+    EXPECT_EQ(pow(0.5, -1).get(), 2);
+    EXPECT_NEAR(pow(0.1, -2).get(), 100, 1e-12);
     EXPECT_EQ(sqrt(-0.0).get(), 0);
     EXPECT_EQ((Value(1e-300) * 1e-300).get(), 0);  // underflow is no failure
     // cos and tan of 90 degrees are tiny and large, not failures.

@@ -48,6 +48,8 @@ TEST(Working, FormulasKeepTheOrderTheyRanIn) {
         {"products bind", [](R& r) { return r.num(X) * r.num(Y) + 2.0; }, "x × y + 2"},
         {"sums in a product", [](R& r) { return (r.num(X) + r.num(Y)) / 2.0; }, "(x + y) ÷ 2"},
         {"powers", [](R& r) { return pow(pow(r.num(X), 2.0), 0.5); }, "(x ^ 2) ^ 0.5"},
+        {"a power as exponent", [](R& r) { return pow(r.num(X), pow(r.num(Y), 2.0)); },
+         "x ^ y ^ 2"},
         {"negation", [](R& r) { return -r.num(X) * r.num(Y); }, "−x × y"},
         {"negation of a sum", [](R& r) { return -(r.num(X) + 1.0); }, "−(x + 1)"},
         {"functions", [](R& r) { return sin(r.num(X)) + atan(r.num(Y)); }, "sin(x) + atan(y)"},
@@ -71,7 +73,7 @@ TEST(Working, FailuresSayWhyInPlainWords) {
         const char* name;
         std::vector<std::string> typed;
         std::function<Value(R&)> formula;
-        const char* reason;
+        std::string reason;
     } cases[] = {
         {"division by a field",
          {"1", "0", ""},
@@ -89,6 +91,23 @@ TEST(Working, FailuresSayWhyInPlainWords) {
          {"-8", "", ""},
          [](R& r) { return pow(r.num(X), 1.5); },
          "power 1.5 of a negative number: x is -8"},
+        {"square root function",
+         {"-4", "", ""},
+         [](R& r) { return sqrt(r.num(X)); },
+         "square root of a negative number: x is -4"},
+        {"a function of a failed value",
+         {"1", "0", ""},
+         [](R& r) { return sin(r.num(X) / r.num(Y)); },
+         "division by zero: y is 0"},
+        // Quotes stop at 40 bytes, before a UTF-8 sequence that would be cut.
+        {"a long text",
+         {std::string(39, '7') + "\xC3\xA9" + "x", "", ""},
+         [](R& r) { return r.num(X) + 1.0; },
+         "x holds \"" + std::string(39, '7') + "…\", which is not a number"},
+        {"a long text of stray UTF-8 continuation bytes",
+         {std::string(50, '\x80'), "", ""},
+         [](R& r) { return r.num(X) + 1.0; },
+         "x holds \"…\", which is not a number"},
         {"not a number",
          {"abc", "", ""},
          [](R& r) { return r.num(X) + 1.0; },

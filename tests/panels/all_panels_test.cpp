@@ -77,6 +77,31 @@ TEST_P(AllPanels, FieldsAreNamedForScreenReaders) {
     }
 }
 
+// A statement runs only when the fields its guard names hold text, and every
+// guard names the fields its statements read: with one field empty and the
+// others filled, or one field filled and the others empty, an Enter in any
+// field never reads an empty one (the working would blame it as "not a
+// number").
+TEST_P(AllPanels, NoStatementReadsAnEmptyField) {
+    const Panel& p = panel();
+    const auto n = static_cast<int>(p.fields.size());
+    for (const bool one_filled : {false, true}) {
+        for (int odd = 0; odd < n; ++odd) {
+            for (int entered = 0; entered < n; ++entered) {
+                panels::PanelTexts texts(p);
+                for (int f = 0; f < n; ++f)
+                    if ((f == odd) == one_filled) texts.set_text(f, "2");
+                const eval::EnterWorking w = panels::enter_explained(p, texts, fmt, entered);
+                for (const std::string& line : w.lines)
+                    EXPECT_EQ(line.find("holds \"\""), std::string::npos)
+                        << p.fields[static_cast<std::size_t>(odd)].name
+                        << (one_filled ? " alone filled" : " alone empty") << ", Enter in "
+                        << p.fields[static_cast<std::size_t>(entered)].name << ": " << line;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Registry, AllPanels,
                          ::testing::ValuesIn(panels::calculator_panels().begin(),
                                              panels::calculator_panels().end()),

@@ -117,6 +117,23 @@ TEST(Workspace, UnknownNamesAreReportedAndChangeNothing) {
     EXPECT_EQ(ws.texts(stray), nullptr);
 }
 
+// A key event reported for a field index the panel does not have changes
+// nothing and records no working.
+TEST(PanelModel, EnterOutsideThePanelsFieldsDoesNothing) {
+    for (const Panel* p : calculator_panels()) {
+        PanelTexts texts(*p);
+        for (std::size_t f = 0; f < p->fields.size(); ++f) texts.set_text(static_cast<int>(f), "1");
+        const PanelTexts before = texts;
+        for (const int field : {-1, static_cast<int>(p->fields.size())}) {
+            key_press(*p, texts, {".", ","}, field, eval::kEnterKey);
+            EXPECT_TRUE(enter_explained(*p, texts, {".", ","}, field).lines.empty());
+            for (std::size_t f = 0; f < p->fields.size(); ++f)
+                EXPECT_EQ(texts.text(static_cast<int>(f)), before.text(static_cast<int>(f)))
+                    << p->name << " field " << field;
+        }
+    }
+}
+
 // The caption a field's label names, trimmed; the control name when it names
 // no caption of the panel.
 TEST(PanelModel, FieldNamedByItsCaptionOrElseItsControl) {

@@ -156,6 +156,30 @@ INSTANTIATE_TEST_SUITE_P(
              {{"q1a", "2"}, {"q1f", "2"}, {"q1mt", "3"}},
              "q1vi",
              {{"q1a", "2"}, {"q1f", "2"}, {"q1m", "1"}, {"q1mt", "3"}}},
+        // On the second press step 2 finds vi from the final velocity of the
+        // first press, and step 3 then rewrites vf from that vi.
+        Case{"InitialVelocityStepBeforeFinalVelocityStep",
+             {{"q1vi", "2"}, {"q1t", "2"}, {"q1d", "1"}},
+             "q1vi",
+             {{"q1vi", "2"},
+              {"q1vf", "-1"},
+              {"q1a", "-1.5"},
+              {"q1t", "2"},
+              {"q1d", "1"},
+              {"q1av", "0.5"}},
+             2},
+        // Step 6, after step 5, has the last word on the acceleration: with
+        // vi = vf it is 0.
+        Case{"AccelerationFromVelocitiesStepsLast",
+             {{"q1vf", "3"}, {"q1d", "2"}, {"q1av", "3"}},
+             "q1vi",
+             {{"q1vi", "3"},
+              {"q1vf", "3"},
+              {"q1a", "0"},
+              {"q1t", "0.6666667"},
+              {"q1d", "2"},
+              {"q1av", "3"}},
+             2},
         // Power comes before work: the work step reads back the rounded power.
         Case{"WorkReadsBackRoundedPower",
              {{"q1w", "1"}, {"q1t", "3"}},
