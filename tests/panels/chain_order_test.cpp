@@ -63,6 +63,7 @@ TEST(ChainOrder, TheWorkingListsTheStatementsInTheirFixedOrder) {
          "theta, m(Slope), m(Slope), a, b, c, distance AB, x-intercept, y-intercept, theta, "
          "m(Slope), x-intercept, y-intercept, theta, a, b, c, x-intercept, y-intercept, theta, a, "
          "b, c, x-intercept, y-intercept, theta"},
+        {"Picture15", {{"ap10xi", "2"}, {"ap10yi", "3"}}, "ap10xi", "a, b, c, m(Slope), theta"},
         {"Picture7", {}, "ap5x", "r, theta, x, theta, y, theta, x, y, r, y, r, x"},
         {"Picture8",
          {},
