@@ -14,8 +14,9 @@
 namespace zentory::panels {
 namespace {
 
-// The quantities the working names, in order: one per statement that ran
-// (written or failed), as "Name = formula" lines give them.
+// The quantities the working names, in order: one per statement that ran (a
+// field written or failed, or a named working value), as its "Name = formula"
+// lines give them.
 std::string statement_order(const Panel& panel,
                             const std::vector<std::pair<std::string, std::string>>& typed,
                             int field) {
@@ -46,16 +47,22 @@ TEST(ChainOrder, TheWorkingListsTheStatementsInTheirFixedOrder) {
         const char* enter_in;
         const char* order;
     } cases[] = {
-        {"Picture9", {}, "ap3a", "alpha, beta, gamma, Area"},
+        {"Picture9",
+         {},
+         "ap3a",
+         "s, tan(alpha/2), tan(beta/2), tan(gamma/2), alpha, beta, gamma, Area"},
         {"Picture9",
          {{"ap3a", "3"}, {"ap3b", "4"}, {"ap3z", "90"}},
          "ap3a",
-         "c, alpha, beta, Area"},
+         "c, s, tan(alpha/2), tan(beta/2), alpha, beta, Area"},
         {"Picture9",
          {{"ap3a", "3"}, {"ap3b", "4"}, {"ap3x", "30"}},
          "ap3a",
-         "beta, gamma, c, Area"},
-        {"Picture9", {{"ap3x", "30"}, {"ap3y", "60"}, {"ap3a", "1"}}, "ap3a", "b, gamma, c, Area"},
+         "sin(beta), beta, gamma, c, s, Area"},
+        {"Picture9",
+         {{"ap3x", "30"}, {"ap3y", "60"}, {"ap3a", "1"}},
+         "ap3a",
+         "b, gamma, c, s, Area"},
         {"Picture9", {{"ap3x", "30"}, {"ap3y", "60"}}, "ap3a", "gamma"},
         {"Picture15",
          {},
@@ -64,16 +71,19 @@ TEST(ChainOrder, TheWorkingListsTheStatementsInTheirFixedOrder) {
          "m(Slope), x-intercept, y-intercept, theta, a, b, c, x-intercept, y-intercept, theta, a, "
          "b, c, x-intercept, y-intercept, theta"},
         {"Picture15", {{"ap10xi", "2"}, {"ap10yi", "3"}}, "ap10xi", "a, b, c, m(Slope), theta"},
-        {"Picture7", {}, "ap5x", "r, theta, x, theta, y, theta, x, y, r, y, r, x"},
+        {"Picture7",
+         {},
+         "ap5x",
+         "r, theta, x, sin(theta), theta, y, cos(theta), theta, x, y, r, y, r, x"},
         {"Picture8",
          {},
          "ap4r",
          "Circumference, Area, Diameter, Volume(Sphere), Circumference, Area, Radius, "
          "Volume(Sphere), Diameter, Area, Radius, Volume(Sphere), Diameter, Circumference, Radius, "
          "Volume(Sphere), Radius, Circumference, Area, Diameter"},
-        {"Picture11", {}, "ap2a1", "result x, result y"},
-        {"Picture12", {}, "ap8a1", "result x, result y, result z"},
-        {"Picture10", {}, "ap1a", "first root, second root"},
+        {"Picture11", {}, "ap2a1", "D, Dx, result x, Dy, result y"},
+        {"Picture12", {}, "ap8a1", "D, Dx, Dy, Dz, result x, result y, result z"},
+        {"Picture10", {}, "ap1a", "discriminant, first root, second root"},
         {"Picture14",
          {},
          "ap7a",
