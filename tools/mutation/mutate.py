@@ -526,7 +526,7 @@ def apply(ws: Workspace, m: Mutant) -> str:
         path.write_bytes(original)
 
 
-def report(results, equivalents, seconds, args, total) -> str:
+def report(results, equivalents, seconds, args, total, known) -> str:
     killed = [m for m, r in results if r == "killed"]
     stillborn = [m for m, r in results if r == "stillborn"]
     survived = [m for m, r in results if r == "survived"]
@@ -567,6 +567,11 @@ def report(results, equivalents, seconds, args, total) -> str:
         out.append("Listed as equivalent but killed (remove from equivalent.txt):")
         out += [f"- {m.file}:{m.line} `{m.description}`" for m in stale]
         out.append("")
+    orphans = [key for key in equivalents if key not in known]
+    if orphans:
+        out.append("Listed as equivalent but no longer in the sources (remove or update):")
+        out += [f"- {file} `{description}`" for file, description in orphans]
+        out.append("")
     return "\n".join(out)
 
 
@@ -588,7 +593,9 @@ def main() -> int:
 
     where = args.build_dir.resolve()
     survivors_file = where / "survivors.txt"
-    mutants = [m for m in all_mutants() if args.match in m.file or args.match in m.description]
+    every = all_mutants()
+    known = {(m.file, normal(m.description)) for m in every}
+    mutants = [m for m in every if args.match in m.file or args.match in m.description]
     if args.survivors:
         last = set(survivors_file.read_text(encoding="utf-8").splitlines()
                    if survivors_file.exists() else [])
@@ -631,7 +638,7 @@ def main() -> int:
               "restored.", file=sys.stderr)
         if not results:
             return 130
-    text = report(results, equivalents, time.monotonic() - started, args, total)
+    text = report(results, equivalents, time.monotonic() - started, args, total, known)
     print()
     print(text)
     out = args.report or ws.where / "report.md"
