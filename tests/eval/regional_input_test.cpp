@@ -86,6 +86,7 @@ TEST(RegionalInput, ReadsWhatKeyboardsOfEachRegionType) {
         {"en", kEnglish, "\xE0\x80\xB1", std::nullopt},  // overlong "1"
         {"en", kEnglish, "1\xEF\xBC", std::nullopt},     // cut-off full-width digit
         {"en", kEnglish, "\xD9\xA1\xD9", std::nullopt},  // cut-off Arabic-Indic digit
+        {"en", kEnglish, "\xBF\xBC\x91", std::nullopt},  // full-width tail, no lead byte
         {"en", kEnglish,
          "\u2013"
          "1",
@@ -99,6 +100,15 @@ TEST(RegionalInput, ReadsWhatKeyboardsOfEachRegionType) {
             EXPECT_EQ(*value, *c.value);
         }
     }
+}
+
+// A text that ends inside a character is read up to its end and no further,
+// whatever bytes follow it in memory.
+TEST(RegionalInput, ATextEndingInsideACharacterFails) {
+    const std::string_view memory = "1\xD9\xA1\xEF\xBC\x91";
+    EXPECT_EQ(parse_number(memory, kEnglish), 111.0);  // ASCII, Arabic-Indic, full-width
+    EXPECT_FALSE(parse_number(memory.substr(0, 2), kEnglish).has_value());
+    EXPECT_FALSE(parse_number(memory.substr(0, 5), kEnglish).has_value());
 }
 
 TEST(RegionalInput, WrittenInTheLocalesDigitsAndReadBack) {

@@ -25,6 +25,8 @@ const Case kAreaVolumeCases[] = {
                 {"con3sm", "4047.175"},
                 {"con3Sc", "10"},
                 {"con3He", "0.4047175"}}),
+    // 82 / 144 shows the square foot's factor to its seventh digit.
+    conversion("SqInch82", "con3Si", "82", {{"con3Sf", "0.5694444"}, {"con3Sy", "0.0632716"}}),
     conversion("Hectare1", "con3He", "1", {{"con3sm", "10000"}, {"con3Ac", "2.470859"}}),
     conversion("SqMile1", "con3Smi", "1", {{"con3Ac", "640"}, {"con3Sf", "2.78784E+07"}}),
     conversion("CubicMeter1", "con4Cm", "1",

@@ -36,9 +36,13 @@ TEST_F(TemperatureTime, ConvertsFromEachSourceField) {
                     {"con6d", "0.0006944445"},
                     {"con6y", "1.901285E-06"}}),
         conversion("hour 2", "con6h", "2",
-                   {{"con6s", "7200"}, {"con6m", "120"}, {"con6d", "0.08333334"}}),
-        conversion("day 2", "con6d", "2",
-                   {{"con6s", "172800"}, {"con6m", "2880"}, {"con6h", "48"}}),
+                   {{"con6s", "7200"},
+                    {"con6m", "120"},
+                    {"con6d", "0.08333334"},
+                    {"con6y", "0.0002281542"}}),
+        conversion(
+            "day 2", "con6d", "2",
+            {{"con6s", "172800"}, {"con6m", "2880"}, {"con6h", "48"}, {"con6y", "0.005475702"}}),
     };
     for (const Case& c : cases) check(c);
 }
