@@ -5,6 +5,8 @@
 // was read before reads the same, and what the text forms write reads back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -109,6 +111,17 @@ TEST(RegionalInput, ATextEndingInsideACharacterFails) {
     EXPECT_EQ(parse_number(memory, kEnglish), 111.0);  // ASCII, Arabic-Indic, full-width
     EXPECT_FALSE(parse_number(memory.substr(0, 2), kEnglish).has_value());
     EXPECT_FALSE(parse_number(memory.substr(0, 5), kEnglish).has_value());
+}
+
+// The parse reads no byte outside its text: each text here fills a heap block
+// of its own size exactly, so a read past either end shows under
+// AddressSanitizer (the result would not show it: the parse fails either way).
+TEST(RegionalInput, ReadsNoByteOutsideTheText) {
+    for (const std::string_view text : {"   ", "\t", "1\xD9", "1\xEF\xBC", "2 \xE2\x80"}) {
+        const auto block = std::make_unique<char[]>(text.size());
+        std::copy(text.begin(), text.end(), block.get());
+        EXPECT_FALSE(parse_number({block.get(), text.size()}, kFrench).has_value()) << text;
+    }
 }
 
 TEST(RegionalInput, WrittenInTheLocalesDigitsAndReadBack) {
