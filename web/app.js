@@ -3,13 +3,33 @@
 // exports, runs a panel's computation in the core when Enter is pressed in
 // one of its fields, and keeps the chosen number format. No arithmetic here:
 // every number is read, computed and written by the core.
-import { loadCore } from './core.js';
-
 const ENTER_KEY = 13;
 const FORMAT_KEY = 'zentory.numberFormat';
 
-const core = await loadCore(fetch('zentory.wasm'));
-const layout = core.layout();
+// This script and the layout are written into the page when it is built
+// (web/inline.mjs), so the menus and the first panel come up while the core
+// still loads and compiles. Until it is ready, whatever needs the core waits
+// for it, in order.
+const layout = JSON.parse(document.getElementById('layout').textContent);
+let core = null;
+const moduleBytes = fetch('zentory.wasm');
+const coreReady = import('./core.js').then(({ loadCore }) => loadCore(moduleBytes)).then((loaded) => {
+    core = loaded;
+    performance.mark('zentory-core');
+    return loaded;
+});
+coreReady.catch((error) => {
+    console.error(error);
+    const status = document.createElement('p');
+    status.id = 'status';
+    status.setAttribute('role', 'alert');
+    status.textContent = 'The calculators could not be loaded. Reload the page to try again.';
+    client.prepend(status);
+});
+function withCore(action) {
+    if (core) action(core);
+    else coreReady.then(action, () => {});
+}
 const panels = new Map(layout.panels.map((p) => [p.name, p]));
 const views = new Map();  // panel name → its section, built when first shown
 const client = document.getElementById('client');
@@ -177,6 +197,10 @@ function view(name) {
 // there, and the fields whose text it changed are rewritten.
 function enter(p, inputs, index) {
     settleNumberFormat();
+    if (!core) {
+        withCore(() => enter(p, inputs, index));
+        return;
+    }
     performance.mark('zentory-enter-start');
     p.fields.forEach((f, i) => core.setText(f.name, inputs[i].value));
     core.press(p.fields[index].name, ENTER_KEY);
@@ -189,7 +213,7 @@ function enter(p, inputs, index) {
 }
 
 function reset() {
-    core.reset();
+    withCore((c) => c.reset());
     for (const v of views.values()) {
         for (const input of v.inputs) {
             input.value = '';
@@ -210,7 +234,7 @@ function showWorking() {
     const title = (p.labels.find((l) => l.title) ?? p.labels[0])?.text ??
         plainCaption(menuCaptionOf(p.name));
     workingTitle.textContent = `Working: ${title}`;
-    const working = core.working(p.name);
+    const working = core?.working(p.name) ?? { field: -1, lines: [], steps: [] };
     let lines;
     if (p.fields.length === 0) {
         lines = ['This panel has no calculation.'];
@@ -615,7 +639,7 @@ function settleNumberFormat() {
 
 function applyNumberFormat() {
     const format = FORMATS.find((f) => f.id === formatSelect.value);
-    core.setFormat(format.decimal, format.group);
+    withCore((c) => c.setFormat(format.decimal, format.group));
 }
 
 // ---------------------------------------------------------------- start
@@ -625,10 +649,19 @@ document.getElementById('status').remove();
 if (location.hash.length > 1) showFromLocation();
 else startupLayout();
 performance.mark('zentory-ready');
-setTimeout(() => {
-    settleNumberFormat();
+// The browser may not take the focus while the page is still loading: then
+// the shown panel's first field takes it once the page has loaded, unless the
+// user has put it somewhere already.
+window.addEventListener('load', () => {
+    if (document.activeElement === document.body) {
+        (view(shown).inputs[0] ?? client).focus({ preventScroll: true });
+    }
+});
+setTimeout(settleNumberFormat, 0);
+// Marked for the tests once Enter computes at once.
+coreReady.then(() => {
     document.documentElement.dataset.ready = 'true';
-}, 0);
+});
 
 // The service worker keeps the page for offline use. It is registered once the
 // page has loaded, so that its downloads never compete with the first visit's.

@@ -41,7 +41,7 @@ const ms = (x) => `${x.toFixed(1)} ms`;
 
 // ---- sizes
 const gz = (file) => zlib.gzipSync(fs.readFileSync(path.join(site, file)), { level: 9 }).length;
-const code = ['zentory.wasm', 'app.js', 'core.js', 'index.html', 'zentory.css', 'manifest.webmanifest', 'sw.js'];
+const code = ['zentory.wasm', 'core.js', 'index.html', 'manifest.webmanifest', 'sw.js'];
 const pictures = ['texture.jpg', 'books.gif', 'periodic_table.jpg', 'icons/zentory.svg', 'icons/zentory-256.png'];
 const sizes = Object.fromEntries([...code, ...pictures].map((f) => [f, gz(f)]));
 const codeTotal = code.reduce((n, f) => n + sizes[f], 0);
