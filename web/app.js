@@ -36,6 +36,7 @@ const client = document.getElementById('client');
 const windowBox = document.getElementById('window');
 const frame = document.getElementById('frame');
 let shown = null;
+let starting = true;  // until the first panel is up
 
 const PICTURES = {
     texture: 'texture.jpg',
@@ -280,7 +281,7 @@ function showPanel(name, { rule = true } = {}) {
     sizeClient(p);
     if (switched) {
         showWorking();
-        (target.inputs[0] ?? client).focus({ preventScroll: true });
+        if (!starting) (target.inputs[0] ?? client).focus({ preventScroll: true });
     }
     return true;
 }
@@ -303,8 +304,19 @@ function showFromLocation() {
 window.addEventListener('popstate', showFromLocation);
 window.addEventListener('hashchange', showFromLocation);
 
-// Narrow screens: the window scales down to the width of the page.
+// Narrow screens: the window scales down to the width of the page. It is as
+// wide as its client area or its menu bar (some 200 pixels), so a page wider
+// than both with room to spare needs no measuring, which would lay the page
+// out at once rather than when the browser next draws it.
+const ROOMY = 480;
 function fit() {
+    const needed = Math.max(shown ? panels.get(shown).client.w : 0, ROOMY) + 40;
+    if (window.matchMedia(`(min-width: ${needed}px)`).matches) {
+        windowBox.style.transform = '';
+        frame.style.width = '';
+        frame.style.height = '';
+        return;
+    }
     windowBox.style.transform = '';
     const width = windowBox.offsetWidth;
     const height = windowBox.offsetHeight;
@@ -582,7 +594,7 @@ function buildMenuBar() {
 // The separators the browser's language uses, and a few others to choose
 // from; the choice is kept in this browser only. Intl's first use loads the
 // browser's locale data, some tens of milliseconds, so the selector is filled
-// once the first panel is up; an Enter before that settles the format first.
+// once the page has loaded; an Enter before that settles the format first.
 function browserFormat() {
     const parts = new Intl.NumberFormat(navigator.language).formatToParts(1234567.5);
     return {
@@ -649,15 +661,17 @@ document.getElementById('status').remove();
 if (location.hash.length > 1) showFromLocation();
 else startupLayout();
 performance.mark('zentory-ready');
-// The browser may not take the focus while the page is still loading: then
-// the shown panel's first field takes it once the page has loaded, unless the
-// user has put it somewhere already.
+starting = false;
+// The first panel's first field takes the focus once the page has loaded,
+// unless the user has put it somewhere already: a focus before the page is
+// drawn would make the browser lay it out at once, and may not be taken.
 window.addEventListener('load', () => {
     if (document.activeElement === document.body) {
         (view(shown).inputs[0] ?? client).focus({ preventScroll: true });
     }
 });
-setTimeout(settleNumberFormat, 0);
+if (document.readyState === 'complete') setTimeout(settleNumberFormat, 0);
+else window.addEventListener('load', () => setTimeout(settleNumberFormat, 0));
 // Marked for the tests once Enter computes at once.
 coreReady.then(() => {
     document.documentElement.dataset.ready = 'true';
