@@ -27,10 +27,11 @@ ensure_packages() {
 ZENTORY_RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins
                       fonts-liberation2 fonts-comic-neue fonts-dejavu-core)
 # What building and serving the web edition needs (./run --web): clang 22 with
-# the wasm32 builds of libc++ and wasi-libc, and python3's static server.
+# the wasm32 builds of libc++ and wasi-libc, node to write the layout into the
+# page, and python3's static server.
 # libc++-22-dev-wasm32 replaces libc++-14-dev-wasm32 where that is installed.
 ZENTORY_WEB_PACKAGES=(cmake ninja-build clang-22 lld-22 libc++-22-dev-wasm32
-                      libc++abi-22-dev-wasm32 libclang-rt-22-dev-wasm32 wasi-libc python3)
+                      libc++abi-22-dev-wasm32 libclang-rt-22-dev-wasm32 wasi-libc nodejs python3)
 # What the test suite needs on top: GoogleTest, clang for the sanitizer and
 # fuzz builds, the desktop-file and metainfo validators, dpkg-dev for the
 # package's library dependencies; for the web edition's tests node and
@@ -39,7 +40,7 @@ ZENTORY_WEB_PACKAGES=(cmake ninja-build clang-22 lld-22 libc++-22-dev-wasm32
 # window as a screen reader does, and xwininfo for seeing that the window opened.
 ZENTORY_TEST_PACKAGES=("${ZENTORY_RUN_PACKAGES[@]}" libgtest-dev libgmock-dev clang
                        libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file xvfb xauth
-                       "${ZENTORY_WEB_PACKAGES[@]}" nodejs chromium
+                       "${ZENTORY_WEB_PACKAGES[@]}" chromium
                        dbus-bin dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 x11-utils)
 
 # The web tests' npm packages, pinned by tests/web/package-lock.json, installed

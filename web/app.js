@@ -3,19 +3,40 @@
 // exports, runs a panel's computation in the core when Enter is pressed in
 // one of its fields, and keeps the chosen number format. No arithmetic here:
 // every number is read, computed and written by the core.
-import { loadCore } from './core.js';
-
 const ENTER_KEY = 13;
 const FORMAT_KEY = 'zentory.numberFormat';
 
-const core = await loadCore(fetch('zentory.wasm'));
-const layout = core.layout();
+// This script and the layout are written into the page when it is built
+// (web/inline.mjs), so the menus and the first panel come up while the core
+// still loads and compiles. Until it is ready, whatever needs the core waits
+// for it, in order.
+const layout = JSON.parse(document.getElementById('layout').textContent);
+let core = null;
+const moduleBytes = fetch('zentory.wasm');
+const coreReady = import('./core.js').then(({ loadCore }) => loadCore(moduleBytes)).then((loaded) => {
+    core = loaded;
+    performance.mark('zentory-core');
+    return loaded;
+});
+coreReady.catch((error) => {
+    console.error(error);
+    const status = document.createElement('p');
+    status.id = 'status';
+    status.setAttribute('role', 'alert');
+    status.textContent = 'The calculators could not be loaded. Reload the page to try again.';
+    client.prepend(status);
+});
+function withCore(action) {
+    if (core) action(core);
+    else coreReady.then(action, () => {});
+}
 const panels = new Map(layout.panels.map((p) => [p.name, p]));
 const views = new Map();  // panel name → its section, built when first shown
 const client = document.getElementById('client');
 const windowBox = document.getElementById('window');
 const frame = document.getElementById('frame');
 let shown = null;
+let starting = true;  // until the first panel is up
 
 const PICTURES = {
     texture: 'texture.jpg',
@@ -177,6 +198,10 @@ function view(name) {
 // there, and the fields whose text it changed are rewritten.
 function enter(p, inputs, index) {
     settleNumberFormat();
+    if (!core) {
+        withCore(() => enter(p, inputs, index));
+        return;
+    }
     performance.mark('zentory-enter-start');
     p.fields.forEach((f, i) => core.setText(f.name, inputs[i].value));
     core.press(p.fields[index].name, ENTER_KEY);
@@ -189,7 +214,7 @@ function enter(p, inputs, index) {
 }
 
 function reset() {
-    core.reset();
+    withCore((c) => c.reset());
     for (const v of views.values()) {
         for (const input of v.inputs) {
             input.value = '';
@@ -210,7 +235,7 @@ function showWorking() {
     const title = (p.labels.find((l) => l.title) ?? p.labels[0])?.text ??
         plainCaption(menuCaptionOf(p.name));
     workingTitle.textContent = `Working: ${title}`;
-    const working = core.working(p.name);
+    const working = core?.working(p.name) ?? { field: -1, lines: [], steps: [] };
     let lines;
     if (p.fields.length === 0) {
         lines = ['This panel has no calculation.'];
@@ -256,7 +281,7 @@ function showPanel(name, { rule = true } = {}) {
     sizeClient(p);
     if (switched) {
         showWorking();
-        (target.inputs[0] ?? client).focus({ preventScroll: true });
+        if (!starting) (target.inputs[0] ?? client).focus({ preventScroll: true });
     }
     return true;
 }
@@ -279,8 +304,19 @@ function showFromLocation() {
 window.addEventListener('popstate', showFromLocation);
 window.addEventListener('hashchange', showFromLocation);
 
-// Narrow screens: the window scales down to the width of the page.
+// Narrow screens: the window scales down to the width of the page. It is as
+// wide as its client area or its menu bar (some 200 pixels), so a page wider
+// than both with room to spare needs no measuring, which would lay the page
+// out at once rather than when the browser next draws it.
+const ROOMY = 480;
 function fit() {
+    const needed = Math.max(shown ? panels.get(shown).client.w : 0, ROOMY) + 40;
+    if (window.matchMedia(`(min-width: ${needed}px)`).matches) {
+        windowBox.style.transform = '';
+        frame.style.width = '';
+        frame.style.height = '';
+        return;
+    }
     windowBox.style.transform = '';
     const width = windowBox.offsetWidth;
     const height = windowBox.offsetHeight;
@@ -558,7 +594,7 @@ function buildMenuBar() {
 // The separators the browser's language uses, and a few others to choose
 // from; the choice is kept in this browser only. Intl's first use loads the
 // browser's locale data, some tens of milliseconds, so the selector is filled
-// once the first panel is up; an Enter before that settles the format first.
+// once the page has loaded; an Enter before that settles the format first.
 function browserFormat() {
     const parts = new Intl.NumberFormat(navigator.language).formatToParts(1234567.5);
     return {
@@ -615,7 +651,7 @@ function settleNumberFormat() {
 
 function applyNumberFormat() {
     const format = FORMATS.find((f) => f.id === formatSelect.value);
-    core.setFormat(format.decimal, format.group);
+    withCore((c) => c.setFormat(format.decimal, format.group));
 }
 
 // ---------------------------------------------------------------- start
@@ -625,10 +661,21 @@ document.getElementById('status').remove();
 if (location.hash.length > 1) showFromLocation();
 else startupLayout();
 performance.mark('zentory-ready');
-setTimeout(() => {
-    settleNumberFormat();
+starting = false;
+// The first panel's first field takes the focus once the page has loaded,
+// unless the user has put it somewhere already: a focus before the page is
+// drawn would make the browser lay it out at once, and may not be taken.
+window.addEventListener('load', () => {
+    if (document.activeElement === document.body) {
+        (view(shown).inputs[0] ?? client).focus({ preventScroll: true });
+    }
+});
+if (document.readyState === 'complete') setTimeout(settleNumberFormat, 0);
+else window.addEventListener('load', () => setTimeout(settleNumberFormat, 0));
+// Marked for the tests once Enter computes at once.
+coreReady.then(() => {
     document.documentElement.dataset.ready = 'true';
-}, 0);
+});
 
 // The service worker keeps the page for offline use. It is registered once the
 // page has loaded, so that its downloads never compete with the first visit's.

@@ -3,19 +3,27 @@
 # module, the pictures, the icons and the help document; then writes the
 # service worker with the list of those files and a cache name made from their
 # contents, so that a changed file reaches a browser that has the page offline.
-#   cmake -DSOURCE=<repo> -DSITE=<folder> -DMODULE=<zentory.wasm> -P web/assemble.cmake
-foreach(var SOURCE SITE MODULE)
+# The stylesheet, the page's script and the layout, written by the module
+# itself under node, go into index.html (web/inline.mjs).
+#   cmake -DSOURCE=<repo> -DSITE=<folder> -DMODULE=<zentory.wasm> -DNODE=<node>
+#         -P web/assemble.cmake
+foreach(var SOURCE SITE MODULE NODE)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "assemble.cmake needs -D${var}=...")
     endif()
 endforeach()
 
+# Afresh each time, so that no file of an earlier build stays behind.
+file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/icons)
-set(files index.html app.js core.js zentory.css manifest.webmanifest)
+set(files index.html core.js manifest.webmanifest)
 foreach(f ${files})
     configure_file(${SOURCE}/web/${f} ${SITE}/${f} COPYONLY)
 endforeach()
 configure_file(${MODULE} ${SITE}/zentory.wasm COPYONLY)
+execute_process(COMMAND ${NODE} ${SOURCE}/web/inline.mjs ${SOURCE}/web ${SITE}/zentory.wasm
+                        ${SITE}/index.html
+                COMMAND_ERROR_IS_FATAL ANY)
 foreach(f texture.jpg books.gif periodic_table.jpg Readme.html)
     configure_file(${SOURCE}/assets/${f} ${SITE}/${f} COPYONLY)
     list(APPEND files ${f})

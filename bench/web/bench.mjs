@@ -41,7 +41,7 @@ const ms = (x) => `${x.toFixed(1)} ms`;
 
 // ---- sizes
 const gz = (file) => zlib.gzipSync(fs.readFileSync(path.join(site, file)), { level: 9 }).length;
-const code = ['zentory.wasm', 'app.js', 'core.js', 'index.html', 'zentory.css', 'manifest.webmanifest', 'sw.js'];
+const code = ['zentory.wasm', 'core.js', 'index.html', 'manifest.webmanifest', 'sw.js'];
 const pictures = ['texture.jpg', 'books.gif', 'periodic_table.jpg', 'icons/zentory.svg', 'icons/zentory-256.png'];
 const sizes = Object.fromEntries([...code, ...pictures].map((f) => [f, gz(f)]));
 const codeTotal = code.reduce((n, f) => n + sizes[f], 0);
@@ -71,7 +71,10 @@ async function visit(file, throttle) {
     const t = await page.evaluate(() => {
         const nav = performance.getEntriesByType('navigation')[0];
         const ready = performance.getEntriesByName('zentory-ready')[0].startTime;
-        return Math.max(ready, nav.loadEventEnd);
+        // The page's module compiles while the first panel shows; an Enter
+        // before it is ready computes when it is.
+        const core = performance.getEntriesByName('zentory-core')[0]?.startTime ?? 0;
+        return { usable: Math.max(ready, nav.loadEventEnd), core };
     });
     await context.close();
     return t;
@@ -82,17 +85,24 @@ async function startup(throttle) {
     const floor = [];
     await visit('', throttle);  // warm the server and the browser's code caches alike
     await visit('floor.html', throttle);
+    const core = [];
+    const visitPage = async () => {
+        const t = await visit('', throttle);
+        page.push(t.usable);
+        core.push(t.core);
+    };
+    const visitFloor = async () => floor.push((await visit('floor.html', throttle)).usable);
     for (let i = 0; i < runs; i++) {
         if (i % 2) {
-            floor.push(await visit('floor.html', throttle));
-            page.push(await visit('', throttle));
+            await visitFloor();
+            await visitPage();
         } else {
-            page.push(await visit('', throttle));
-            floor.push(await visit('floor.html', throttle));
+            await visitPage();
+            await visitFloor();
         }
     }
     return { page: median(page), floor: median(floor), ratio: median(page) / median(floor),
-        spread: (Math.max(...page) - Math.min(...page)) / median(page) };
+        spread: (Math.max(...page) - Math.min(...page)) / median(page), core: median(core) };
 }
 
 // Enter to updated fields: the page's own measure around one Enter (texts to
@@ -139,10 +149,10 @@ const version = (await import('node:child_process')).execFileSync(
     process.env.ZENTORY_CHROMIUM || '/usr/bin/chromium', ['--version']).toString().trim();
 console.log(`${version}; ${os.cpus().length} cores, load average ${os.loadavg()[0].toFixed(1)}; ${runs} first visits each`);
 console.log('\nTime to the first usable panel (median):');
-console.log('| CPU | floor | page | ratio | page spread |');
-console.log('|---|---|---|---|---|');
+console.log('| CPU | floor | page | ratio | page spread | page: module ready |');
+console.log('|---|---|---|---|---|---|');
 for (const [label, r] of [['full speed', full], ['6x slower', slow]]) {
-    console.log(`| ${label} | ${ms(r.floor)} | ${ms(r.page)} | ${r.ratio.toFixed(2)} | ${(100 * r.spread).toFixed(0)} % |`);
+    console.log(`| ${label} | ${ms(r.floor)} | ${ms(r.page)} | ${r.ratio.toFixed(2)} | ${(100 * r.spread).toFixed(0)} % | ${ms(r.core)} |`);
 }
 console.log('\nSize, gzip -9:');
 for (const f of code) console.log(`  ${f.padEnd(22)} ${(sizes[f] / 1024).toFixed(1)} KiB`);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -12,13 +13,20 @@ namespace {
 // Writes a finite value with `digits` significant digits, in positional form
 // when the power of ten of the first digit lies in [-4, exponent_from), in
 // exponent form otherwise. std::to_chars rounds the exact binary value
-// correctly, breaking ties to the even digit.
+// correctly, breaking ties to the even digit. The web module asks the C
+// library's printf instead, which rounds in the same exact way: there the
+// tables behind to_chars' precision would be most of the page's code.
 std::string write_ascii(double value, int digits, int exponent_from, const NumberFormat& fmt) {
     if (value == 0.0) return "0";
     char buf[64];
+#if defined(__wasi__)
+    const int written = std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
+    const std::string_view sci(buf, static_cast<std::size_t>(written));
+#else
     const auto res =
         std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, digits - 1);
     const std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
+#endif
     // sci reads "-d.ddddde+XX".
     const bool negative = sci.front() == '-';
     const std::size_t e_at = sci.find('e');

@@ -5,6 +5,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <vector>
 
 #include "panels/registry.h"
 #include "web/json_writer.h"
@@ -173,55 +175,73 @@ void write_panel(JsonWriter& w, const Panel& p) {
     w.end_object();
 }
 
-constexpr MenuItem kMenu[] = {
-    {"mnfi", "&File", "", "submenu"},
-    {"mnure", "&Reset", "mnfi", "reset"},
-    {"mnuex", "E&xit", "mnfi", "exit"},
-    {"mnumat", "&Subjects", "", "submenu"},
-    {"mnucon", "&Conversions       ", "mnumat", "submenu"},
-    {"lc", "", "mnucon", "panel"},
-    {"wc", "", "mnucon", "panel"},
-    {"ac", "", "mnucon", "panel"},
-    {"vc", "", "mnucon", "panel"},
-    {"mc", "", "mnucon", "panel"},
-    {"mnugeo", "&Geometry", "mnumat", "submenu"},
-    {"tr", "", "mnugeo", "panel"},
-    {"le", "", "mnugeo", "panel"},
-    {"ana", "", "mnugeo", "panel"},
-    {"cir", "", "mnugeo", "panel"},
-    {"mnualg", "Algeb&ra", "mnumat", "submenu"},
-    {"tve", "", "mnualg", "panel"},
-    {"three", "", "mnualg", "panel"},
-    {"qe", "", "mnualg", "panel"},
-    {"mnuarith", "&Arithmatics", "mnumat", "submenu"},
-    {"per", "", "mnuarith", "panel"},
-    {"pp", "", "mnuarith", "panel"},
-    {"mnuphy", "&Physics", "mnumat", "submenu"},
-    {"nm", "", "mnuphy", "panel"},
-    {"er", "", "mnuphy", "panel"},
-    {"mnutool", "&Tools", "", "submenu"},
-    {"mnuperiod", "", "mnutool", "panel"},
-    {"calc", "&Calculator...", "mnutool", "calculator"},
-    {"mnuwork", "Show &Working", "mnutool", "working"},
-    {"mnuhe", "&Help", "", "submenu"},
-    {"mnuhow", "How To &Use...", "mnuhe", "help"},
-    {"mnuab", "A&bout", "mnuhe", "about"},
+// The page's own commands, placed among the panels' items of their menus by
+// menu order, as the window places its own; the page leaves out those it has
+// no use for.
+struct Command {
+    std::string_view name;
+    std::string_view caption;
+    panels::MenuId menu;
+    int menu_order;
+    std::string_view command;
 };
+
+constexpr Command kCommands[] = {
+    {"mnure", "&Reset", panels::MenuId::File, 1, "reset"},
+    {"mnuex", "E&xit", panels::MenuId::File, 2, "exit"},
+    {"calc", "&Calculator...", panels::MenuId::Tools, 2, "calculator"},
+    {"mnuwork", "Show &Working", panels::MenuId::Tools, 3, "working"},
+    {"mnuhow", "How To &Use...", panels::MenuId::Help, 1, "help"},
+};
+
+std::string_view menu_name(panels::MenuId id) {
+    for (const panels::Menu& m : panels::kMenus)
+        if (m.id == id) return m.name;
+    return {};
+}
+
+// The menus from the panel data, each menu's submenus first, then its panels'
+// items and the commands merged by menu order.
+std::vector<MenuItem> build_menu() {
+    std::vector<MenuItem> out;
+    for (const panels::Menu& m : panels::kMenus)
+        out.push_back({m.name, m.caption, menu_name(m.parent), "submenu"});
+    for (const panels::Menu& m : panels::kMenus) {
+        const std::vector<const Panel*> items = panels::menu_panels(m.id);
+        auto item = items.begin();
+        const auto panels_before = [&](int order) {
+            for (; item != items.end() && (*item)->menu_order < order; ++item) {
+                const bool about = *item == &panels::about_panel();
+                out.push_back({(*item)->menu_item, {}, m.name, about ? "about" : "panel"});
+            }
+        };
+        for (const Command& c : kCommands) {
+            if (c.menu != m.id) continue;
+            panels_before(c.menu_order);
+            out.push_back({c.name, c.caption, m.name, c.command});
+        }
+        panels_before(std::numeric_limits<int>::max());
+    }
+    return out;
+}
 
 }  // namespace
 
-std::span<const MenuItem> menu_items() { return kMenu; }
+std::span<const MenuItem> menu_items() {
+    static const std::vector<MenuItem> items = build_menu();
+    return items;
+}
 
 namespace {
 
 void write_menu(JsonWriter& w, std::string_view parent) {
     w.begin_array();
-    for (const MenuItem& item : kMenu) {
+    for (const MenuItem& item : menu_items()) {
         if (item.parent != parent) continue;
         w.begin_object();
         w.field("name", item.name);
         w.field("command", item.command);
-        if (item.command == "panel") {
+        if (item.command == "panel" || item.command == "about") {
             const Panel* panel = panels::find_panel_by_menu_item(item.name);
             w.field("caption", panel ? panel->menu_caption : item.name);
             w.field("panel", panel ? panel->name : "");

@@ -35,13 +35,15 @@ int font_px(const panels::Font& font);
 // ones ("a" alpha, "b" beta, "g" gamma, "q" theta, ...), as UTF-8.
 std::string display_text(std::string_view caption, const panels::Font& font);
 
-// The menu tree in display order, as the window has it. A panel's item
-// ("panel") shows the panel whose menu item it is, under that panel's caption.
+// The menu tree in display order, as the window has it: the menus and the
+// panels' items from the panel data (panels/menu.h), with the page's own
+// commands. A panel's item ("panel", or "about" for the About panel) shows
+// that panel, under the panel's menu caption.
 struct MenuItem {
     std::string_view name;
     std::string_view caption;  // empty for a panel's item
     std::string_view parent;   // empty: the menu bar
-    std::string_view command;  // submenu, panel, reset, exit, calculator, working, help, about
+    std::string_view command;  // submenu, panel, about, reset, exit, calculator, working, help
 };
 std::span<const MenuItem> menu_items();
 

@@ -87,7 +87,7 @@ TEST(LayoutMatchesWindow, MenuTree) {
         for (const MenuItem& item : menu_items()) {
             if (item.parent != parent) continue;
             std::string_view caption = item.caption;
-            if (item.command == "panel")
+            if (item.caption.empty())
                 caption = panels::find_panel_by_menu_item(item.name)->menu_caption;
             mine.push_back(std::string(item.parent) + " > " + std::string(item.name) + " \"" +
                            std::string(caption) + '"');

@@ -187,6 +187,33 @@ describe('panels', () => {
         await page.close();
     });
 
+    test('the page is up before the module arrives, and an Enter typed meanwhile computes once it does', async () => {
+        // A context of its own, where no service worker has the module yet.
+        const context = await run.browser.createBrowserContext();
+        const page = await context.newPage();
+        let release;
+        const held = new Promise((resolve) => { release = resolve; });
+        await page.setRequestInterception(true);
+        page.on('request', async (request) => {
+            if (request.url().endsWith('/zentory.wasm')) await held;
+            request.continue();
+        });
+        await page.goto(`${run.server.url}#Picture5`);
+        await page.waitForFunction(() => performance.getEntriesByName('zentory-ready').length > 0);
+        assert.equal(await shownPanel(page), 'Picture5');
+        await typeInto(page, 'con5C', '100');
+        await page.keyboard.press('Enter');
+        await typeInto(page, 'con6h', '2');
+        await page.keyboard.press('Enter');
+        assert.equal((await fields(page, 'Picture5')).con5F, '', 'nothing computed without the module');
+        release();
+        await ready(page);
+        await page.waitForFunction(() => document.querySelector('input[name="con6m"]').value !== '');
+        const texts = await fields(page, 'Picture5');
+        assert.deepEqual([texts.con5F, texts.con5Ke, texts.con6m], ['212', '373', '120']);
+        await context.close();
+    });
+
     test('fields carry the control name and the window\'s accessible name; locked fields are read-only', async () => {
         const page = await openPage({ hash: '#Picture9' });
         const described = await page.$$eval('#Picture9 input', (l) =>
