@@ -7,17 +7,24 @@ const ENTER_KEY = 13;
 const FORMAT_KEY = 'zentory.numberFormat';
 
 // This script and the layout are written into the page when it is built
-// (web/inline.mjs), so the menus and the first panel come up while the core
-// still loads and compiles. Until it is ready, whatever needs the core waits
-// for it, in order.
+// (web/inline.mjs), so the menus and the first panel come up without the
+// core. The core is fetched once the page has loaded, so that it does not
+// hold up the first panel's pictures; until it is ready, whatever needs it
+// waits for it, in order.
 const layout = JSON.parse(document.getElementById('layout').textContent);
 let core = null;
-const moduleBytes = fetch('zentory.wasm');
-const coreReady = import('./core.js').then(({ loadCore }) => loadCore(moduleBytes)).then((loaded) => {
-    core = loaded;
-    performance.mark('zentory-core');
-    return loaded;
+const pageLoaded = new Promise((resolve) => {
+    if (document.readyState === 'complete') resolve();
+    else window.addEventListener('load', () => resolve(), { once: true });
 });
+const coreReady = pageLoaded
+    .then(() => import('./core.js'))
+    .then(({ loadCore }) => loadCore(fetch('zentory.wasm')))
+    .then((loaded) => {
+        core = loaded;
+        performance.mark('zentory-core');
+        return loaded;
+    });
 coreReady.catch((error) => {
     console.error(error);
     const status = document.createElement('p');
@@ -662,27 +669,20 @@ if (location.hash.length > 1) showFromLocation();
 else startupLayout();
 performance.mark('zentory-ready');
 starting = false;
-// The first panel's first field takes the focus once the page has loaded,
-// unless the user has put it somewhere already: a focus before the page is
-// drawn would make the browser lay it out at once, and may not be taken.
-window.addEventListener('load', () => {
+// Once the page has loaded: the first panel's first field takes the focus,
+// unless the user has put it somewhere already (a focus before the page is
+// drawn would make the browser lay it out at once, and may not be taken); the
+// number format is settled; and the service worker is registered, which keeps
+// the page for offline use, so that its downloads never compete with the
+// first visit's.
+pageLoaded.then(() => {
     if (document.activeElement === document.body) {
         (view(shown).inputs[0] ?? client).focus({ preventScroll: true });
     }
+    setTimeout(settleNumberFormat, 0);
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 });
-if (document.readyState === 'complete') setTimeout(settleNumberFormat, 0);
-else window.addEventListener('load', () => setTimeout(settleNumberFormat, 0));
 // Marked for the tests once Enter computes at once.
 coreReady.then(() => {
     document.documentElement.dataset.ready = 'true';
 });
-
-// The service worker keeps the page for offline use. It is registered once the
-// page has loaded, so that its downloads never compete with the first visit's.
-function registerServiceWorker() {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
-}
-if ('serviceWorker' in navigator) {
-    if (document.readyState === 'complete') registerServiceWorker();
-    else window.addEventListener('load', registerServiceWorker);
-}
