@@ -178,7 +178,19 @@ EnterWorking Recorder::finish(int field, const FieldAccess& after) const {
         lines.emplace_back("Nothing changed: every field written already held its result.");
     }
 
-    for (const Entry& e : entries_) {
+    // The reads noted while one formula was evaluated come in the order in
+    // which its operands were evaluated, which C++ leaves to the compiler:
+    // each run of them is listed by field, so every build shows one order.
+    std::vector<Entry> entries = entries_;
+    for (auto run = entries.begin(); run != entries.end();) {
+        const auto end = std::find_if(run, entries.end(),
+                                      [](const Entry& e) { return e.kind != Entry::Read; });
+        std::stable_sort(run, end,
+                         [](const Entry& a, const Entry& b) { return a.field < b.field; });
+        run = end == entries.end() ? end : end + 1;
+    }
+
+    for (const Entry& e : entries) {
         const std::size_t first = lines.size();
         if (e.kind == Entry::Read) {
             lines.push_back(e.name + ": " + quoted(e.formula) + " is read as " + e.result);

@@ -151,6 +151,21 @@ TEST(Working, AGroupSeparatorReadIsPointedOut) {
     EXPECT_EQ(lines.front(), "x: \"1,5\" is read as 15");
 }
 
+// The compiler chooses which operand of a formula is read first; the notes
+// list the fields in their order whatever it chose, and one note per field.
+TEST(Working, GroupSeparatorReadsOfOneFormulaAreListedByField) {
+    for (const bool y_first : {false, true}) {
+        const Lines lines = working({"1,5", "2,5", ""}, [y_first](R& r) {
+            const Value y = y_first ? r.num(Y) : Value(0.0);
+            const Value x = r.num(X);
+            r.put7(Result, (y_first ? y : r.num(Y)) + x + r.num(X));
+        });
+        EXPECT_EQ(Lines(lines.begin(), lines.begin() + 2),
+                  (Lines{"x: \"1,5\" is read as 15", "y: \"2,5\" is read as 25"}))
+            << "y read first: " << y_first;
+    }
+}
+
 TEST(Working, RegionalFormatAppliesToTheNumbersShown) {
     const Lines lines =
         working({"1,5", "", ""}, [](R& r) { r.put7(Result, r.num(X) * 2.0); }, {",", "."});

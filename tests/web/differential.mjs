@@ -11,12 +11,6 @@
 // and the number of sessions whose texts differ there is printed (the last
 // bit of a few relativity results), without failing.
 //
-// A working notes how a grouped number was read ("b: "1,234" is read as
-// 1234") in the order the computation read its operands, which C++ leaves to
-// the compiler: the desktop's GCC and the module's clang may list two such
-// notes of one formula the other way round. Runs of these notes are compared
-// as sets, and sessions where only their order differs are counted apart.
-//
 //   node differential.mjs --native zentory-web-driver --wasm zentory.wasm
 //                         [--sessions N] [--seed S]
 import { spawnSync } from 'node:child_process';
@@ -155,19 +149,6 @@ function flat(dump) {
     return [`field ${dump.field}`, ...dump.lines, ...dump.steps.map((s) => `step: ${s}`)];
 }
 
-// The same with each run of read notes in sorted order.
-const READ_NOTE = /^[^"]*: ".*" is read as /;
-function readOrderFree(texts) {
-    const out = [...texts];
-    for (let i = 0; i < out.length;) {
-        let j = i;
-        while (j < out.length && typeof out[j] === 'string' && READ_NOTE.test(out[j])) j++;
-        if (j - i > 1) out.splice(i, j - i, ...out.slice(i, j).sort());
-        i = Math.max(j, i + 1);
-    }
-    return out;
-}
-
 const core = await loadCore(fs.readFileSync(opts.wasm));
 function runWasm(commands) {
     const dumps = [];
@@ -196,7 +177,7 @@ const usual = runNative(input, {});
 
 // Compares the dumps of the given kinds ('D' field texts, 'W' workings)
 // session by session: how many sessions and texts differ.
-function compare(native, kinds, show, normalise = readOrderFree) {
+function compare(native, kinds, show) {
     let at = 0;
     let sessionsDiffering = 0;
     let textsDiffering = 0;
@@ -208,8 +189,8 @@ function compare(native, kinds, show, normalise = readOrderFree) {
             if (op !== 'D' && op !== 'W') continue;
             const index = at++;
             if (!kinds.includes(op)) continue;
-            const w = normalise(wasm[index]);
-            const n = normalise(native[index]);
+            const w = wasm[index];
+            const n = native[index];
             for (let i = 0; i < Math.max(w.length, n.length); i++) {
                 if (w[i] === n[i]) continue;
                 differs = true;
@@ -237,7 +218,6 @@ const workingLines = wasm.filter((_, i) => i % 2 === 1).reduce((n, d) => n + d.l
 const fields = compare(exact, ['D'], 5);
 const fieldsUsual = compare(usual, ['D'], 0);
 const working = compare(exact, ['W'], 1);
-const workingOrder = compare(exact, ['W'], 0, (texts) => [...texts]);
 // The working shows intermediate values to 15 digits, where the two
 // mathematics libraries' last-bit differences (sin and cos of large angles)
 // can show; a fault of the module's own would show in most sessions.
@@ -255,9 +235,6 @@ console.log(`differential: field texts, native with its default mathematics: ${f
 console.log(`differential: working, native with non-FMA mathematics: ${working.sessionsDiffering} sessions ` +
     `differ (${working.textsDiffering} lines; by panel: ${byPanel(working.panelsDiffering)}; ` +
     `at most ${workingLimit} allowed)`);
-console.log(`differential: working, order of read notes only: ` +
-    `${workingOrder.sessionsDiffering - working.sessionsDiffering} sessions differ ` +
-    '(the compilers read operands in different orders) [counted, not a failure]');
 if (working.sessionsDiffering > 0) console.log(working.shown.join('\n'));
 if (fields.sessionsDiffering > 0 || working.sessionsDiffering > workingLimit) {
     console.log(fields.shown.join('\n'));
