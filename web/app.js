@@ -633,7 +633,7 @@ function settleNumberFormat() {
         const option = document.createElement('option');
         option.value = format.id;
         option.textContent = format.id === 'browser'
-            ? `As the browser's language (${navigator.language}): ${sample(format)}`
+            ? `Browser's language (${navigator.language}): ${sample(format)}`
             : sample(format);
         formatSelect.append(option);
     }
