@@ -22,6 +22,7 @@ const NumberFormat kRussian{",", "\u00A0"};
 const NumberFormat kSwiss{".", "\u2019"};
 const NumberFormat kArabic{"\u066B", "\u066C", kArabicIndicZero};
 const NumberFormat kPersian{"\u066B", "\u066C", kExtendedArabicIndicZero};
+const NumberFormat kFullWidth{".", ",", kFullWidthZero};
 
 struct Case {
     const char* locale;
@@ -117,10 +118,16 @@ TEST(RegionalInput, ATextEndingInsideACharacterFails) {
 // of its own size exactly, so a read past either end shows under
 // AddressSanitizer (the result would not show it: the parse fails either way).
 TEST(RegionalInput, ReadsNoByteOutsideTheText) {
-    for (const std::string_view text : {"   ", "\t", "1\xD9", "1\xEF\xBC", "2 \xE2\x80"}) {
-        const auto block = std::make_unique<char[]>(text.size());
-        std::copy(text.begin(), text.end(), block.get());
-        EXPECT_FALSE(parse_number({block.get(), text.size()}, kFrench).has_value()) << text;
+    const struct {
+        std::string_view text;
+        std::optional<double> value;
+    } cases[] = {{"   ", std::nullopt},    {"\t", std::nullopt},         {"1\xD9", std::nullopt},
+                 {"1\xEF\xBC", std::nullopt}, {"2 \xE2\x80", std::nullopt}, {"12", 12.0},
+                 {"1,5", 1.5}};
+    for (const auto& c : cases) {
+        const auto block = std::make_unique<char[]>(c.text.size());
+        std::copy(c.text.begin(), c.text.end(), block.get());
+        EXPECT_EQ(parse_number({block.get(), c.text.size()}, kFrench), c.value) << c.text;
     }
 }
 
@@ -138,6 +145,7 @@ TEST(RegionalInput, WrittenInTheLocalesDigitsAndReadBack) {
         {kPersian, 2254.1, "\u06F2\u06F2\u06F5\u06F4\u066B\u06F1"},
         {kPersian, 1e-5, "\u06F1E-\u06F0\u06F5"},
         {kRussian, 2254.1, "2254,1"},
+        {kFullWidth, 2254.1, "\uFF12\uFF12\uFF15\uFF14.\uFF11"},
     };
     for (const Written& c : cases) {
         SCOPED_TRACE(c.seven);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Layout invariants every panel keeps: fields apart from each other, each on
-// its caption's row, and every part of the panel inside it.
+// Layout invariants every panel keeps: fields apart from each other, in rows,
+// each on its caption's row, and every part of the panel inside it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,6 +51,20 @@ TEST_P(AllPanelsLayout, EachFieldStandsOnTheRowOfItsCaption) {
         const Label* caption = find_label(panel().labels, f.label);
         ASSERT_NE(caption, nullptr) << f.name;
         EXPECT_EQ(caption->box.y, f.box.y) << f.name;
+    }
+}
+
+// Fields stand in rows: each shares its row with a caption or another field.
+TEST_P(AllPanelsLayout, EachFieldStandsInARow) {
+    const Panel& p = panel();
+    for (const Field& f : p.fields) {
+        const auto same_row = [&f](const Rect& r) { return &r != &f.box && r.y == f.box.y; };
+        const bool in_row =
+            std::any_of(p.fields.begin(), p.fields.end(),
+                        [&](const Field& g) { return same_row(g.box); }) ||
+            std::any_of(p.labels.begin(), p.labels.end(),
+                        [&](const Label& l) { return same_row(l.box); });
+        EXPECT_TRUE(in_row) << f.name << " at y " << f.box.y;
     }
 }
 
