@@ -2,7 +2,7 @@
 // The menu bar as data: every menu and submenu with its control name and
 // caption, parents before children, in display order. A panel names the menu
 // that holds its item and its place there (Panel::menu, Panel::menu_order);
-// each front-end adds its own commands (Reset, Exit, ...) to these menus.
+// the front-ends' own commands (Reset, Exit, ...) are listed below.
 #pragma once
 
 #include <cstddef>
@@ -58,5 +58,26 @@ constexpr bool menus_well_formed() {
     return true;
 }
 static_assert(menus_well_formed());
+
+// The front-ends' own commands, each placed among the panels' items of its
+// menu by menu order (registry.h, menu_entries); a front-end leaves out those
+// it has no use for.
+enum class Command : std::uint8_t { Reset, Exit, Calculator, ShowWorking, HowToUse };
+
+struct CommandItem {
+    std::string_view name;     // the control name, "mnure"
+    std::string_view caption;  // with its access key
+    MenuId menu = MenuId::Bar;
+    int menu_order = 0;
+    Command command = Command::Reset;
+};
+
+inline constexpr CommandItem kCommands[] = {
+    {"mnure", "&Reset", MenuId::File, 1, Command::Reset},
+    {"mnuex", "E&xit", MenuId::File, 2, Command::Exit},
+    {"calc", "&Calculator...", MenuId::Tools, 2, Command::Calculator},
+    {"mnuwork", "Show &Working", MenuId::Tools, 3, Command::ShowWorking},
+    {"mnuhow", "How To &Use...", MenuId::Help, 1, Command::HowToUse},
+};
 
 }  // namespace zentory::panels

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <limits>
 
 namespace zentory::panels {
 
@@ -56,6 +57,23 @@ std::vector<const Panel*> menu_panels(MenuId menu) {
         if (p->menu == menu) items.push_back(p);
     std::ranges::stable_sort(items, {}, &Panel::menu_order);
     return items;
+}
+
+std::vector<MenuEntry> menu_entries(MenuId menu) {
+    const std::vector<const Panel*> items = menu_panels(menu);
+    std::vector<MenuEntry> out;
+    auto item = items.begin();
+    const auto panels_before = [&](int order) {
+        for (; item != items.end() && (*item)->menu_order < order; ++item)
+            out.push_back({.panel = *item});
+    };
+    for (const CommandItem& c : kCommands) {
+        if (c.menu != menu) continue;
+        panels_before(c.menu_order);
+        out.push_back({.command = &c});
+    }
+    panels_before(std::numeric_limits<int>::max());
+    return out;
 }
 
 std::optional<FieldRef> find_field(std::string_view name) {

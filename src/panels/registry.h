@@ -53,6 +53,16 @@ const Panel* find_panel_by_menu_item(std::string_view menu_item);
 // The panels whose items the menu holds, in their menu order.
 std::vector<const Panel*> menu_panels(MenuId menu);
 
+// One item of a menu: a panel's item or one of the front-ends' commands.
+struct MenuEntry {
+    const Panel* panel = nullptr;
+    const CommandItem* command = nullptr;
+};
+
+// A menu's items in display order: its panels' items and the commands of
+// kCommands, merged by menu order (a command goes before panels of its order).
+std::vector<MenuEntry> menu_entries(MenuId menu);
+
 struct FieldRef {
     const Panel* panel = nullptr;
     int index = -1;

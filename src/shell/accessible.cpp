@@ -90,11 +90,10 @@ public:
             !(match & QAccessible::Labelled))
             return out;
         const auto& panel = m_view->panel();
-        const std::string_view control =
-            panel.labels[static_cast<std::size_t>(m_item.index)].control;
+        const panels::Label* caption = &panel.labels[static_cast<std::size_t>(m_item.index)];
         const auto fields = panel.fields;
         for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (fields[i].label != control) continue;
+            if (panels::find_label(panel.labels, fields[i].label) != caption) continue;
             if (QAccessibleInterface* field =
                     QAccessible::queryAccessibleInterface(m_view->fields()[i]))
                 out.append({field, QAccessible::Labelled});
@@ -229,11 +228,9 @@ public:
         const int field = field_index(*view, edit());
         if (field < 0) return out;
         const auto& labels = view->panel().labels;
-        const std::string_view control =
-            view->panel().fields[static_cast<std::size_t>(field)].label;
-        int label = -1;
-        for (std::size_t i = 0; i < labels.size(); ++i)
-            if (!control.empty() && labels[i].control == control) label = static_cast<int>(i);
+        const panels::Label* found =
+            panels::find_label(labels, view->panel().fields[static_cast<std::size_t>(field)].label);
+        const int label = found ? static_cast<int>(found - labels.data()) : -1;
         auto* panel = dynamic_cast<PanelAccessible*>(QAccessible::queryAccessibleInterface(view));
         if (label >= 0 && panel)
             if (QAccessibleInterface* caption = panel->caption(label))

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/main_window.h"
 
-#include <limits>
-
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -55,26 +53,6 @@ private:
 };
 
 namespace {
-
-enum class Command { Reset, Exit, Calculator, ShowWorking, HowToUse };
-
-// The window's own commands, placed among the panels' items of their menus by
-// menu order.
-struct CommandItem {
-    const char* name;
-    const char* caption;
-    panels::MenuId menu;
-    int menu_order;
-    Command command;
-};
-
-constexpr CommandItem kCommands[] = {
-    {"mnure", "&Reset", panels::MenuId::File, 1, Command::Reset},
-    {"mnuex", "E&xit", panels::MenuId::File, 2, Command::Exit},
-    {"calc", "&Calculator...", panels::MenuId::Tools, 2, Command::Calculator},
-    {"mnuwork", "Show &Working", panels::MenuId::Tools, 3, Command::ShowWorking},
-    {"mnuhow", "How To &Use...", panels::MenuId::Help, 1, Command::HowToUse},
-};
 
 QString qstr(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -139,9 +117,10 @@ void MainWindow::build_menus() {
         else
             connect(action, &QAction::triggered, this, [this, &panel] { show_panel(panel); });
     };
-    const auto add_command_item = [this](QMenu* menu, const CommandItem& item) {
-        QAction* action = menu->addAction(QString::fromUtf8(item.caption));
-        action->setObjectName(QString::fromUtf8(item.name));
+    const auto add_command_item = [this](QMenu* menu, const panels::CommandItem& item) {
+        QAction* action = menu->addAction(qstr(item.caption));
+        action->setObjectName(qstr(item.name));
+        using panels::Command;
         switch (item.command) {
         case Command::Reset: connect(action, &QAction::triggered, this, &MainWindow::reset); break;
         case Command::Exit: connect(action, &QAction::triggered, this, &QWidget::close); break;
@@ -157,19 +136,12 @@ void MainWindow::build_menus() {
         }
     };
     for (const auto& [id, menu] : menus) {
-        // The panels' items and the window's commands, merged by menu order.
-        const std::vector<const panels::Panel*> items = panels::menu_panels(id);
-        auto item = items.begin();
-        const auto add_panels_before = [&](int order) {
-            for (; item != items.end() && (*item)->menu_order < order; ++item)
-                add_panel_item(menu, **item);
-        };
-        for (const CommandItem& command : kCommands) {
-            if (command.menu != id) continue;
-            add_panels_before(command.menu_order);
-            add_command_item(menu, command);
+        for (const panels::MenuEntry& entry : panels::menu_entries(id)) {
+            if (entry.panel)
+                add_panel_item(menu, *entry.panel);
+            else
+                add_command_item(menu, *entry.command);
         }
-        add_panels_before(std::numeric_limits<int>::max());
     }
 }
 

@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 #include <vector>
 
 #include "panels/registry.h"
@@ -175,24 +174,16 @@ void write_panel(JsonWriter& w, const Panel& p) {
     w.end_object();
 }
 
-// The page's own commands, placed among the panels' items of their menus by
-// menu order, as the window places its own; the page leaves out those it has
-// no use for.
-struct Command {
-    std::string_view name;
-    std::string_view caption;
-    panels::MenuId menu;
-    int menu_order;
-    std::string_view command;
-};
-
-constexpr Command kCommands[] = {
-    {"mnure", "&Reset", panels::MenuId::File, 1, "reset"},
-    {"mnuex", "E&xit", panels::MenuId::File, 2, "exit"},
-    {"calc", "&Calculator...", panels::MenuId::Tools, 2, "calculator"},
-    {"mnuwork", "Show &Working", panels::MenuId::Tools, 3, "working"},
-    {"mnuhow", "How To &Use...", panels::MenuId::Help, 1, "help"},
-};
+std::string_view command_name(panels::Command c) {
+    switch (c) {
+    case panels::Command::Reset: return "reset";
+    case panels::Command::Exit: return "exit";
+    case panels::Command::Calculator: return "calculator";
+    case panels::Command::ShowWorking: return "working";
+    case panels::Command::HowToUse: return "help";
+    }
+    return {};
+}
 
 std::string_view menu_name(panels::MenuId id) {
     for (const panels::Menu& m : panels::kMenus)
@@ -200,27 +191,22 @@ std::string_view menu_name(panels::MenuId id) {
     return {};
 }
 
-// The menus from the panel data, each menu's submenus first, then its panels'
-// items and the commands merged by menu order.
+// The menus from the panel data, each menu's submenus first, then its items
+// in display order.
 std::vector<MenuItem> build_menu() {
     std::vector<MenuItem> out;
     for (const panels::Menu& m : panels::kMenus)
         out.push_back({m.name, m.caption, menu_name(m.parent), "submenu"});
     for (const panels::Menu& m : panels::kMenus) {
-        const std::vector<const Panel*> items = panels::menu_panels(m.id);
-        auto item = items.begin();
-        const auto panels_before = [&](int order) {
-            for (; item != items.end() && (*item)->menu_order < order; ++item) {
-                const bool about = *item == &panels::about_panel();
-                out.push_back({(*item)->menu_item, {}, m.name, about ? "about" : "panel"});
+        for (const panels::MenuEntry& e : panels::menu_entries(m.id)) {
+            if (e.command) {
+                out.push_back({e.command->name, e.command->caption, m.name,
+                               command_name(e.command->command)});
+            } else {
+                const bool about = e.panel == &panels::about_panel();
+                out.push_back({e.panel->menu_item, {}, m.name, about ? "about" : "panel"});
             }
-        };
-        for (const Command& c : kCommands) {
-            if (c.menu != m.id) continue;
-            panels_before(c.menu_order);
-            out.push_back({c.name, c.caption, m.name, c.command});
         }
-        panels_before(std::numeric_limits<int>::max());
     }
     return out;
 }

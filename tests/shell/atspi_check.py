@@ -30,7 +30,7 @@ import time
 
 import gi
 
-from private_display import private_display
+from private_display import private_display, stop
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
@@ -135,11 +135,7 @@ def main() -> int:
                       for i in range(r.get_n_targets())]
             check(labels == ["alpha ="], f"the field alpha is labelled by {labels}, not its caption")
     finally:
-        program.terminate()
-        try:
-            program.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            program.kill()
+        stop(program)
 
     for failure in failures:
         print(f"atspi_check: {failure}", file=sys.stderr)
