@@ -318,13 +318,12 @@ window.addEventListener('hashchange', showFromLocation);
 const ROOMY = 480;
 function fit() {
     const needed = Math.max(shown ? panels.get(shown).client.w : 0, ROOMY) + 40;
+    windowBox.style.transform = '';
     if (window.matchMedia(`(min-width: ${needed}px)`).matches) {
-        windowBox.style.transform = '';
         frame.style.width = '';
         frame.style.height = '';
         return;
     }
-    windowBox.style.transform = '';
     const width = windowBox.offsetWidth;
     const height = windowBox.offsetHeight;
     const room = document.documentElement.clientWidth;
