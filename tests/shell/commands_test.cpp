@@ -74,10 +74,9 @@ TEST_F(OutsideCommands, HelpShowsInItsOwnViewerWhenTheOpenerFindsNoBrowser) {
 
 TEST_F(OutsideCommands, HelpIsLeftToTheDesktopWhenItOpens) {
     const QString marker = bin.filePath("opened");
-    write_script(bin.filePath("xdg-open"), "echo \"$#:$1\" > '" + marker.toLocal8Bit() + "'\n");
+    write_script(bin.filePath("xdg-open"), echo_to_marker("\"$#:$1\"", marker));
     window->how_to_use({docs.path()});
     ASSERT_TRUE(eventually([&] { return QFile::exists(marker); }));
-    QTest::qWait(200);
     QFile f(marker);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().trimmed(),
