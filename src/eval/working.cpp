@@ -183,8 +183,8 @@ EnterWorking Recorder::finish(int field, const FieldAccess& after) const {
     // each run of them is listed by field, so every build shows one order.
     std::vector<Entry> entries = entries_;
     for (auto run = entries.begin(); run != entries.end();) {
-        const auto end = std::find_if(run, entries.end(),
-                                      [](const Entry& e) { return e.kind != Entry::Read; });
+        const auto end =
+            std::find_if(run, entries.end(), [](const Entry& e) { return e.kind != Entry::Read; });
         std::stable_sort(run, end,
                          [](const Entry& a, const Entry& b) { return a.field < b.field; });
         run = end == entries.end() ? end : end + 1;
