@@ -467,6 +467,19 @@ def function_spans(blocks) -> list[tuple[int, int]]:
     return spans
 
 
+def closing_bracket(text: str, open_at: int) -> int:
+    """Where the bracket opened at `open_at` closes, or -1."""
+    depth = 0
+    for pos in range(open_at, len(text)):
+        if text[pos] == "(":
+            depth += 1
+        elif text[pos] == ")":
+            depth -= 1
+            if depth == 0:
+                return pos
+    return -1
+
+
 def parameters(masks, first_body_line) -> list[Variable]:
     """The named parameters of the function whose body starts on the line
     after `first_body_line - 1` (the line with the opening brace is the one
@@ -482,16 +495,7 @@ def parameters(masks, first_body_line) -> list[Variable]:
     open_at = head.find("(")
     if open_at < 0:
         return []
-    depth = 0
-    close_at = -1
-    for pos in range(open_at, len(head)):
-        if head[pos] == "(":
-            depth += 1
-        elif head[pos] == ")":
-            depth -= 1
-            if depth == 0:
-                close_at = pos
-                break
+    close_at = closing_bracket(head, open_at)
     if close_at < 0:
         return []
     found = []
@@ -622,16 +626,7 @@ def op_negate(path, lines, masks, blocks):
         for m in re.finditer(r"\b(if|while)\s*\(", mask):
             if re.match(r"\s*constexpr", mask[m.end() - 1:]) or mask[m.end():].startswith(" constexpr"):
                 continue
-            depth = 0
-            close = -1
-            for pos in range(m.end() - 1, len(mask)):
-                if mask[pos] == "(":
-                    depth += 1
-                elif mask[pos] == ")":
-                    depth -= 1
-                    if depth == 0:
-                        close = pos
-                        break
+            close = closing_bracket(mask, m.end() - 1)
             if close < 0 or ";" in mask[m.end():close]:
                 continue
             new = line[:m.end()] + "!(" + line[m.end():close] + ")" + line[close:]

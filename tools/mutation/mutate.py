@@ -236,27 +236,31 @@ def report(entries: list[Entry], tried_of: dict[str, int], equivalents, known, a
 # -------------------------------------------------------------------- main
 
 
-def content_print(tree: Path) -> str:
-    """A digest of the copy's contents: outcomes are kept while it stays."""
-    h = hashlib.sha1()
+def tree_files(tree: Path):
+    """The copy's own files, in a fixed order."""
     for dirpath, dirnames, filenames in sorted(os.walk(tree)):
         dirnames[:] = sorted(d for d in dirnames if d not in (".stryker-tmp", ".zentory-site",
                                                              "node_modules", "reports"))
         for name in sorted(filenames):
-            path = Path(dirpath) / name
-            h.update(f"{path.relative_to(tree)}\n".encode())
-            h.update(path.read_bytes())
+            yield Path(dirpath) / name
+
+
+def content_print(tree: Path) -> str:
+    """A digest of the copy's contents: outcomes are kept while it stays."""
+    h = hashlib.sha1()
+    for path in tree_files(tree):
+        h.update(f"{path.relative_to(tree)}\n".encode())
+        h.update(path.read_bytes())
     return h.hexdigest()
 
 
 def fingerprint(tree: Path) -> str:
+    """A digest of the copy's names, sizes and time stamps: the tests on the
+    unmutated copy are not run again while it stays."""
     h = hashlib.sha1()
-    for dirpath, dirnames, filenames in sorted(os.walk(tree)):
-        dirnames[:] = sorted(d for d in dirnames if d not in (".stryker-tmp", ".zentory-site",
-                                                             "node_modules", "reports"))
-        for name in sorted(filenames):
-            st = (Path(dirpath) / name).stat()
-            h.update(f"{dirpath}/{name}:{st.st_size}:{st.st_mtime_ns}\n".encode())
+    for path in tree_files(tree):
+        st = path.stat()
+        h.update(f"{path}:{st.st_size}:{st.st_mtime_ns}\n".encode())
     return h.hexdigest()
 
 
