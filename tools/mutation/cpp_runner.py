@@ -30,6 +30,26 @@ class Interrupted(Exception):
     pass
 
 
+def kill_tree(pid: int) -> None:
+    """Ends a process group and every process started from it, also those
+    in groups of their own (a browser that puppeteer starts detached)."""
+    table = subprocess.run(["ps", "-eo", "pid=,ppid="], capture_output=True, text=True).stdout
+    children: dict[int, list[int]] = {}
+    for line in table.splitlines():
+        child, parent = map(int, line.split())
+        children.setdefault(parent, []).append(child)
+    tree, todo = [], [pid]
+    while todo:
+        p = todo.pop()
+        tree.append(p)
+        todo += children.get(p, [])
+    for p in [pid] + tree:
+        try:
+            os.killpg(p, signal.SIGKILL) if p == pid else os.kill(p, signal.SIGKILL)
+        except (ProcessLookupError, PermissionError):
+            pass
+
+
 def run_command(args, log: Path, timeout: float, env=None, cwd=None) -> tuple[str, float]:
     """Runs a command at low priority in a process group of its own, so that a
     timeout or an interruption ends its compilers and tests too. Returns
@@ -47,7 +67,7 @@ def run_command(args, log: Path, timeout: float, env=None, cwd=None) -> tuple[st
             status = "timeout"
         finally:
             if proc.poll() is None:
-                os.killpg(proc.pid, signal.SIGKILL)
+                kill_tree(proc.pid)
                 proc.wait()
     return status, time.monotonic() - start
 

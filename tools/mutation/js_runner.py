@@ -52,7 +52,6 @@ class JsCheck:
         self.where = where
         self.log = log
         self.config = json.loads(CONFIG.read_text(encoding="utf-8"))
-        self.base_seconds = 0.0
 
     # ---------------------------------------------------------- set-up
 
@@ -94,14 +93,6 @@ class JsCheck:
         return mutants
 
     # ---------------------------------------------------------- runs
-
-    def base(self) -> bool:
-        """The tests on the unmutated page, in the tree itself; their time
-        sizes the batches."""
-        status, seconds = run_command(["node", str(JS / "page-tests.mjs")], self.log, 1800,
-                                      self.env(), self.tree)
-        self.base_seconds = seconds
-        return status == "ok"
 
     def run_batch(self, batch: list[dict], deadline: float) -> dict[str, str]:
         """Runs Stryker on the batch; returns outcomes by key."""

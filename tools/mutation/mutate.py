@@ -237,10 +237,12 @@ def report(entries: list[Entry], tried_of: dict[str, int], equivalents, known, a
 
 
 def tree_files(tree: Path):
-    """The copy's own files, in a fixed order."""
+    """The copy's own files, in a fixed order; not the tool's own."""
     for dirpath, dirnames, filenames in sorted(os.walk(tree)):
         dirnames[:] = sorted(d for d in dirnames if d not in (".stryker-tmp", ".zentory-site",
                                                              "node_modules", "reports"))
+        if Path(dirpath) == tree / "tools":
+            dirnames.remove("mutation")
         for name in sorted(filenames):
             yield Path(dirpath) / name
 
@@ -476,20 +478,19 @@ def main() -> int:
         # The JavaScript first, in its share of the time left.
         if js is not None and orders.get("JS"):
             pending = [e for e in orders["JS"] if not cached(e)]
-            if pending:
-                log("Running the web tests on the unmutated page ...")
-                if not js.base():
-                    log(f"The web tests fail on the unmutated page; see {log_file}")
-                    return 1
             js_deadline = None
             if deadline is not None:
                 share = args.js_share if do_cpp else 1.0
                 js_deadline = time.monotonic() + (deadline - time.monotonic()) * share
-            per_mutant = max(js.base_seconds, 1.0)
+            # What a mutant costs at most: the web tests on the unmutated page
+            # (Stryker runs them once more first, and stops if they fail).
+            full = sum(u.seconds for u in release.units if u.name.startswith("web_")) or 300.0
+            # A mutant stops at the first test that fails: most take a part of it.
+            per_mutant = 0.6 * full
             while pending:
                 left = (js_deadline - time.monotonic()) if js_deadline else float("inf")
                 # One Stryker run tests the unmutated page once more first.
-                size = len(pending) if left == float("inf") else int(left / per_mutant) - 1
+                size = len(pending) if left == float("inf") else int((left - full) / per_mutant)
                 if size < 1:
                     notes.append("The time budget ended the JavaScript sample.")
                     break
@@ -503,10 +504,13 @@ def main() -> int:
                         settle(e, outcomes[e.key], outcomes.get(e.key + "#by", ""))
                         keep(e)
                         log(f"[JS] {e.outcome:9} {e.file}:{e.line} {e.description[:100]}")
+                if not any(e.outcome for e in batch):
+                    log(f"Stryker tried none of the batch; see {log_file}")
+                    break
                 if any(not e.outcome for e in batch):
                     notes.append("The time budget ended the JavaScript sample.")
                     break
-                per_mutant = max(1.0, (time.monotonic() - t0) / (len(batch) + 1))
+                per_mutant = max(1.0, (time.monotonic() - t0 - full) / len(batch))
             # The sample is the first part of the order that ran whole: a
             # result after a mutant that did not run is left out.
             first_untried = next((i for i, e in enumerate(orders["JS"]) if not e.outcome),

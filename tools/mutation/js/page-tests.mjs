@@ -3,7 +3,8 @@
 // its sandbox (a copy of web/, assets/ and tests/web/ with the mutants
 // written in): puts the page together from the sandbox's web/ as the build
 // does, with the mutant Stryker names switched on, then runs the web
-// edition's tests in order of speed and stops at the first that fails.
+// edition's tests that can see the mutated file and stops at the first that
+// fails.
 // Needs ZENTORY_MUTATION_MODULE (the built zentory.wasm), ZENTORY_MUTATION_DRIVER
 // (the native driver of the differential test) and ZENTORY_MUTATION_NODE_MODULES
 // (the web tests' installed npm packages).
@@ -16,10 +17,13 @@ const site = path.join(sandbox, '.zentory-site');
 const env = { ...process.env };
 const active = env.__STRYKER_ACTIVE_MUTANT__;
 
-// A mutant outside the sample, which Stryker runs because it shares a sampled
-// mutant's place: passed over (its result is not used).
+// The sampled mutants' files by id. A mutant outside the sample, which Stryker
+// runs because it shares a sampled mutant's place, is passed over (its result
+// is not used).
+let mutated;
 if (active !== undefined && env.ZENTORY_MUTATION_RUN_IDS && fs.existsSync(env.ZENTORY_MUTATION_RUN_IDS)) {
-    if (!JSON.parse(fs.readFileSync(env.ZENTORY_MUTATION_RUN_IDS, 'utf8')).includes(active)) {
+    mutated = JSON.parse(fs.readFileSync(env.ZENTORY_MUTATION_RUN_IDS, 'utf8'))[active];
+    if (mutated === undefined) {
         console.log(`mutant ${active} is not in the sample`);
         process.exit(0);
     }
@@ -56,11 +60,15 @@ if (active !== undefined) {
 const modules = path.join(sandbox, 'tests', 'web', 'node_modules');
 if (!fs.existsSync(modules)) fs.symlinkSync(env.ZENTORY_MUTATION_NODE_MODULES, modules, 'dir');
 
+// The page's tests see every file of it; the differential test runs only the
+// module's loader, core.js, under node.
 const browser = { ZENTORY_WEB_SITE: site, ZENTORY_CHROMIUM: env.ZENTORY_CHROMIUM || '/usr/bin/chromium' };
-const differential = run(process.execPath, [path.join('tests', 'web', 'differential.mjs'),
-    '--native', env.ZENTORY_MUTATION_DRIVER, '--wasm', path.join(site, 'zentory.wasm')]);
-if (!differential.ok || !/\nPASS\n/.test(differential.output)) fail('web_differential', differential.output);
-for (const name of ['accessibility', 'page']) {
+for (const name of ['page', 'accessibility']) {
     const result = run(process.execPath, ['--test', path.join('tests', 'web', `${name}.test.mjs`)], browser);
     if (!result.ok) fail(`web_${name}`, result.output);
+}
+if (mutated === undefined || mutated === 'web/core.js') {
+    const differential = run(process.execPath, [path.join('tests', 'web', 'differential.mjs'),
+        '--native', env.ZENTORY_MUTATION_DRIVER, '--wasm', path.join(site, 'zentory.wasm')]);
+    if (!differential.ok || !/\nPASS\n/.test(differential.output)) fail('web_differential', differential.output);
 }

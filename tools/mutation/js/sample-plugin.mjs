@@ -5,7 +5,7 @@
 //   inside it too; this ignores those nodes, so that only the sampled nodes'
 //   mutants run. A node on the way to another sampled node stays.
 // - The reporter "zentory-live": once Stryker has planned its run, writes the
-//   ids of the sampled mutants to ZENTORY_MUTATION_RUN_IDS (the test command
+//   ids of the sampled mutants, each with its file, to ZENTORY_MUTATION_RUN_IDS (the test command
 //   passes over any other mutant in a moment: one that shares a sampled
 //   mutant's node, which the ignorer cannot tell apart); then appends each
 //   mutant's result to ZENTORY_MUTATION_RESULTS as soon as it is known, so
@@ -57,10 +57,10 @@ function liveReporter() {
         onMutationTestingPlanReady({ mutantPlans }) {
             if (!process.env.ZENTORY_MUTATION_RUN_IDS) return;
             const wanted = new Set(sample.map((s) => keyOf(s.file, s.mutator, s.replacement, s.location)));
-            const ids = mutantPlans.map((p) => p.mutant)
+            const files = Object.fromEntries(mutantPlans.map((p) => p.mutant)
                 .filter((m) => wanted.has(keyOf(relative(m.fileName), m.mutatorName, m.replacement, m.location)))
-                .map((m) => m.id);
-            fs.writeFileSync(process.env.ZENTORY_MUTATION_RUN_IDS, JSON.stringify(ids));
+                .map((m) => [m.id, relative(m.fileName)]));
+            fs.writeFileSync(process.env.ZENTORY_MUTATION_RUN_IDS, JSON.stringify(files));
         },
         onMutantTested(result) {
             if (!process.env.ZENTORY_MUTATION_RESULTS) return;
