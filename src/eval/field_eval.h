@@ -45,6 +45,10 @@ constexpr bool reads_digits(char32_t zero) {
 // group separator is one of them; "'" and U+2019 alike when it is one of those.
 std::optional<double> parse_number(std::string_view text, const NumberFormat& fmt);
 
+// Whether the text is a number the parse would read but for its magnitude,
+// which lies beyond the double range: "1e309", or 309 digits before the point.
+bool beyond_double_range(std::string_view text, const NumberFormat& fmt);
+
 // The number parse rounded to single precision; fails when the rounding leaves
 // the single-precision range.
 std::optional<double> parse_single(std::string_view text, const NumberFormat& fmt);

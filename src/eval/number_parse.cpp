@@ -102,7 +102,10 @@ std::size_t separator_at(std::string_view text, std::size_t at, const Separators
 
 }  // namespace
 
-std::optional<double> parse_number(std::string_view text, const NumberFormat& fmt) {
+// The number parse; sets *too_large when the text is a number whose magnitude
+// lies beyond the double range.
+static std::optional<double> read_number(std::string_view text, const NumberFormat& fmt,
+                                         bool* too_large) {
     std::size_t begin = 0;
     std::size_t end = text.size();
     while (begin < end && is_blank(text[begin])) ++begin;
@@ -184,13 +187,26 @@ std::optional<double> parse_number(std::string_view text, const NumberFormat& fm
     if (ptr != plain.data() + plain.size()) return std::nullopt;
     if (ec == std::errc::result_out_of_range) {
         // Too large is a failure; too small is zero.
-        if (seen_significant && lead_power + exponent >= 0) return std::nullopt;
+        if (seen_significant && lead_power + exponent >= 0) {
+            if (too_large != nullptr) *too_large = true;
+            return std::nullopt;
+        }
         value = 0.0;
     } else if (ec != std::errc()) {
         return std::nullopt;
     }
     if (!std::isfinite(value)) return std::nullopt;
     return negative ? -value : value;
+}
+
+std::optional<double> parse_number(std::string_view text, const NumberFormat& fmt) {
+    return read_number(text, fmt, nullptr);
+}
+
+bool beyond_double_range(std::string_view text, const NumberFormat& fmt) {
+    bool too_large = false;
+    read_number(text, fmt, &too_large);
+    return too_large;
 }
 
 std::optional<double> parse_single(std::string_view text, const NumberFormat& fmt) {
