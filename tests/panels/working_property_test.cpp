@@ -43,6 +43,16 @@ std::vector<std::string> texts_of(const panels::PanelTexts& t) {
     return out;
 }
 
+// Random texts into about half of a panel's fields, the same into both stores.
+void type_into_both(std::mt19937_64& rng, panels::PanelTexts& a, panels::PanelTexts& b) {
+    for (std::size_t f = 0; f < a.panel().fields.size(); ++f) {
+        if (rng() % 2 == 0) continue;
+        const std::string t = random_text(rng);
+        a.set_text(static_cast<int>(f), t);
+        b.set_text(static_cast<int>(f), t);
+    }
+}
+
 TEST(WorkingProperty, RandomEntersOnEveryPanelExplainEveryChange) {
     const eval::NumberFormat formats[] = {{".", ","}, {",", "."}};
     std::mt19937_64 rng(20261213);
@@ -54,12 +64,7 @@ TEST(WorkingProperty, RandomEntersOnEveryPanelExplainEveryChange) {
             panels::Workspace plain, recorded;
             auto& a = *plain.texts(*panel);
             auto& b = *recorded.texts(*panel);
-            for (std::size_t f = 0; f < n; ++f) {
-                if (rng() % 2 == 0) continue;
-                const std::string t = random_text(rng);
-                a.set_text(static_cast<int>(f), t);
-                b.set_text(static_cast<int>(f), t);
-            }
+            type_into_both(rng, a, b);
             for (int press = 0; press < 3; ++press) {
                 const int field = static_cast<int>(rng() % n);
                 const auto before = texts_of(b);
@@ -100,12 +105,7 @@ TEST(WorkingProperty, AKeptEnterRecordsWhatTheEnterDidWhateverCameAfter) {
             panels::Workspace live, recorded;
             auto& a = *live.texts(*panel);
             auto& b = *recorded.texts(*panel);
-            for (std::size_t f = 0; f < n; ++f) {
-                if (rng() % 2 == 0) continue;
-                const std::string t = random_text(rng);
-                a.set_text(static_cast<int>(f), t);
-                b.set_text(static_cast<int>(f), t);
-            }
+            type_into_both(rng, a, b);
             const int field = static_cast<int>(rng() % n);
             const panels::EnterReplay kept(*panel, field, fmt, texts_of(a));
             panels::key_press(*panel, a, fmt, field, eval::kEnterKey);
