@@ -28,13 +28,20 @@ public:
 protected:
     // Escape closes the window, as a dialog's would.
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Follows an Enter, a Reset or a switch of panel. While the window is
+    // closed the text waits: the working is recorded and shown when the
+    // window opens, so that an Enter with the window closed records nothing.
     void refresh();
+    // The text shown for the working of the last Enter on the panel followed.
+    QString compose() const;
 
     const PanelView* m_view = nullptr;
     QPlainTextEdit* m_text = nullptr;
     bool m_placed = false;
+    bool m_stale = false;  // the text shown is not that of the last Enter
 };
 
 }  // namespace zentory::shell
