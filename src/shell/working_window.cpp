@@ -91,10 +91,15 @@ void WorkingWindow::showEvent(QShowEvent* event) {
 }
 
 void WorkingWindow::refresh() {
-    if (!isVisible()) {
-        m_stale = true;
-        return;
-    }
+    m_stale = true;
+    if (!isVisible() || m_posted) return;
+    m_posted = true;
+    QMetaObject::invokeMethod(this, &WorkingWindow::update_text, Qt::QueuedConnection);
+}
+
+void WorkingWindow::update_text() {
+    m_posted = false;
+    if (!m_stale || !isVisible()) return;
     m_text->setPlainText(compose());
     m_stale = false;
 }
