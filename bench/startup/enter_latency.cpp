@@ -26,6 +26,7 @@
 #include "shell/fonts.h"
 #include "shell/main_window.h"
 #include "shell/panel_view.h"
+#include "shell/working_window.h"
 
 namespace {
 
@@ -45,6 +46,9 @@ struct Scenario {
     std::vector<std::string> expected = {};
     std::vector<double> micros = {};
     std::vector<double> cpu_micros = {};  // the thread's CPU time for the same presses
+    // With the Working window open: the press and the window's update of its
+    // text, which follows on the next turn of the event loop.
+    std::vector<double> total_micros = {};
 };
 
 std::vector<Scenario> make_scenarios() {
@@ -192,11 +196,18 @@ int main(int argc, char** argv) {
                     return 1;
                 }
             }
+            // The check above is left out of the total.
+            const auto stop_check = std::chrono::steady_clock::now();
+            QCoreApplication::sendPostedEvents(window.working_window(), QEvent::MetaCall);
+            const auto shown = std::chrono::steady_clock::now();
             send_key(handle, QEvent::KeyRelease, Qt::Key_Return, QStringLiteral("\r"));
             QCoreApplication::processEvents();
             if (rep >= kWarmUp) {
                 s.micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
                 s.cpu_micros.push_back(cpu_stop - cpu_start);
+                s.total_micros.push_back(
+                    std::chrono::duration<double, std::micro>(stop - start + (shown - stop_check))
+                        .count());
             }
         }
     }
@@ -227,5 +238,13 @@ int main(int argc, char** argv) {
     for (const Scenario& s : scenarios)
         std::printf("cpu %-26s %10.1f %10.1f\n", s.label, percentile(s.cpu_micros, 0.5),
                     percentile(s.cpu_micros, 0.99));
+    if (working) {
+        std::printf(
+            "\nThe press and the Working window's text updated after it:\n%-30s %10s %10s\n", "",
+            "median us", "p99 us");
+        for (const Scenario& s : scenarios)
+            std::printf("total %-24s %10.1f %10.1f\n", s.label, percentile(s.total_micros, 0.5),
+                        percentile(s.total_micros, 0.99));
+    }
     return 0;
 }
