@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/panel_view.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QAccessible>
@@ -52,7 +53,9 @@ void PanelView::clear_fields() {
         const QSignalBlocker blocker(edit);
         edit->clear();
     }
-    if (m_last) {
+    if (m_entered >= 0) {
+        m_entered = -1;
+        m_before.clear();
         m_last.reset();
         const std::vector<bool> written =
             std::exchange(m_written, std::vector<bool>(m_fields.size(), false));
@@ -82,25 +85,41 @@ void PanelView::set_text(int field, const std::string& text) {
 // the field. Other keys change nothing.
 void PanelView::key_pressed(int field, int key_code) {
     if (key_code != eval::kEnterKey || m_panel.enter == nullptr) return;
-    std::vector<std::string> before;
-    before.reserve(m_fields.size());
-    for (std::size_t i = 0; i < m_fields.size(); ++i) before.push_back(text(static_cast<int>(i)));
-    const std::vector<bool> written_before =
-        std::exchange(m_written, std::vector<bool>(m_fields.size(), false));
-    m_last.emplace(m_panel, field, m_format, std::move(before));
+    m_entered = field;
+    m_before.resize(static_cast<qsizetype>(m_fields.size()));
+    for (std::size_t i = 0; i < m_fields.size(); ++i)
+        m_before[static_cast<qsizetype>(i)] = m_fields[i]->text();
+    m_last.reset();
+    // The descriptions that change are those of the fields this Enter or the
+    // one before wrote; a screen reader hears of them.
+    std::vector<bool> written_before;
+    if (QAccessible::isActive()) written_before = m_written;
+    std::fill(m_written.begin(), m_written.end(), false);
     panels::key_press(m_panel, *this, m_format, field, key_code);
     descriptions_changed(written_before);
     Q_EMIT working_changed();
 }
 
+const panels::EnterReplay* PanelView::last_enter() const {
+    if (m_entered < 0) return nullptr;
+    if (!m_last) {
+        std::vector<std::string> before;
+        before.reserve(static_cast<std::size_t>(m_before.size()));
+        for (const QString& text : m_before) before.push_back(text.toStdString());
+        m_last.emplace(m_panel, m_entered, m_format, std::move(before));
+    }
+    return &*m_last;
+}
+
 const eval::EnterWorking* PanelView::last_working() const {
-    return m_last ? &m_last->working() : nullptr;
+    const panels::EnterReplay* enter = last_enter();
+    return enter ? &enter->working() : nullptr;
 }
 
 QString PanelView::step(int field) const {
     const auto i = static_cast<std::size_t>(field);
-    if (!m_last || i >= m_written.size() || !m_written[i]) return {};
-    const std::vector<std::string>& steps = m_last->working().steps;
+    if (m_entered < 0 || i >= m_written.size() || !m_written[i]) return {};
+    const std::vector<std::string>& steps = last_enter()->working().steps;
     return i < steps.size() ? QString::fromStdString(steps[i]) : QString();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QPixmap>
+#include <QStringList>
 #include <QWidget>
 
 #include "eval/field_eval.h"
@@ -33,7 +34,7 @@ public:
     QRect caption_bounds(const panels::Label& label) const;
     // The last Enter on this panel since the start or Reset, kept to be
     // recorded when asked for; null before the first.
-    const panels::EnterReplay* last_enter() const { return m_last ? &*m_last : nullptr; }
+    const panels::EnterReplay* last_enter() const;
     // The working of that Enter, recorded now if nobody asked for it before;
     // null before the first Enter.
     const eval::EnterWorking* last_working() const;
@@ -62,7 +63,13 @@ private:
     const panels::Panel& m_panel;
     const eval::NumberFormat& m_format;
     std::vector<FieldEdit*> m_fields;
-    std::optional<panels::EnterReplay> m_last;
+    // The field of the last Enter and the texts it started from; they become
+    // an EnterReplay, with the window's number format (fixed for its life),
+    // when it is first asked for. QStrings share their text, so keeping them
+    // costs an Enter nothing worth measuring.
+    int m_entered = -1;
+    QStringList m_before;
+    mutable std::optional<panels::EnterReplay> m_last;
     // The fields the last Enter wrote, which are those with a step: known
     // without recording anything.
     std::vector<bool> m_written;
