@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "shell/panel_view.h"
@@ -33,6 +34,7 @@ WorkingWindow::WorkingWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_text->setAccessibleName(QStringLiteral("Working"));
+    m_text->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_text);
@@ -48,6 +50,14 @@ void WorkingWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool WorkingWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_text && event->type() == QEvent::FocusIn && m_caret_left) {
+        m_caret_left = false;
+        m_text->moveCursor(QTextCursor::Start);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void WorkingWindow::follow(const PanelView* view) {
@@ -84,7 +94,7 @@ QString WorkingWindow::text() const { return m_stale ? compose() : m_text->toPla
 
 void WorkingWindow::showEvent(QShowEvent* event) {
     if (m_stale) {
-        m_text->setPlainText(compose());
+        show_text(compose());
         m_stale = false;
     }
     QWidget::showEvent(event);
@@ -100,8 +110,23 @@ void WorkingWindow::refresh() {
 void WorkingWindow::update_text() {
     m_posted = false;
     if (!m_stale || !isVisible()) return;
-    m_text->setPlainText(compose());
+    show_text(compose());
     m_stale = false;
+}
+
+void WorkingWindow::show_text(const QString& text) {
+    // Into the document alone: QPlainTextEdit::setPlainText() also puts the
+    // caret on the first line and shows it, and each of those lays out every
+    // line again for the scroll bar, which doubled the time each Enter's
+    // working took to show. The view goes back to the top here, the caret
+    // when someone moves into the text.
+    m_text->document()->setPlainText(text);
+    m_text->verticalScrollBar()->setValue(0);
+    m_caret_left = true;
+    if (m_text->hasFocus()) {
+        m_caret_left = false;
+        m_text->moveCursor(QTextCursor::Start);
+    }
 }
 
 QString WorkingWindow::compose() const {

@@ -29,6 +29,7 @@ public:
 protected:
     // Escape closes the window, as a dialog's would.
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -39,14 +40,16 @@ private:
     // the window closed records nothing.
     void refresh();
     void update_text();
+    void show_text(const QString& text);
     // The text shown for the working of the last Enter on the panel followed.
     QString compose() const;
 
     const PanelView* m_view = nullptr;
     QPlainTextEdit* m_text = nullptr;
     bool m_placed = false;
-    bool m_stale = false;   // the text shown is not that of the last Enter
-    bool m_posted = false;  // an update_text() is on its way
+    bool m_stale = false;       // the text shown is not that of the last Enter
+    bool m_posted = false;      // an update_text() is on its way
+    bool m_caret_left = false;  // the caret is not yet back on the first line
 };
 
 }  // namespace zentory::shell

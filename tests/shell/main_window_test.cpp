@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
 
@@ -393,6 +394,28 @@ TEST_F(WorkingWindowTest, AskedForLaterTheWorkingIsThatOfTheEnter) {
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), kelvin);
     QToolTip::hideText();
+}
+
+// Each Enter's working shows from its first line, wherever the student had
+// scrolled, and the caret starts there when the text gets the focus.
+TEST_F(WorkingWindowTest, EachEnterShowsItsWorkingFromTheTop) {
+    choose("mc");
+    choose("mnuwork");
+    window->working_window()->resize(220, 90);
+    auto* text = window->working_window()->findChild<QPlainTextEdit*>("working_text");
+    ASSERT_NE(text, nullptr);
+    type("con5C", "100");
+    QCoreApplication::processEvents();
+    ASSERT_GT(text->verticalScrollBar()->maximum(), 0);
+    text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
+    type("con5C", "50");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(text->toPlainText().contains("= 50 + 273")) << text->toPlainText().toStdString();
+    EXPECT_EQ(text->verticalScrollBar()->value(), 0);
+    window->working_window()->activateWindow();
+    text->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text->textCursor().position(), 0);
 }
 
 TEST_F(WorkingWindowTest, EscapeClosesItAndItsTextIsPlainAndSelectable) {
