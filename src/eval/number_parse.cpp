@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "eval/plain_number.h"
 #include "field_eval.h"
 
 namespace zentory::eval {
@@ -100,9 +101,10 @@ std::size_t separator_at(std::string_view text, std::size_t at, const Separators
     return 0;
 }
 
-}  // namespace
-
-std::optional<double> parse_number(std::string_view text, const NumberFormat& fmt) {
+// The number parse; with `plain` given, it also receives the number in the
+// plain form (plain_number.h) when the parse succeeds.
+std::optional<double> read_number(std::string_view text, const NumberFormat& fmt,
+                                  std::string* plain_out) {
     std::size_t begin = 0;
     std::size_t end = text.size();
     while (begin < end && is_blank(text[begin])) ++begin;
@@ -190,7 +192,23 @@ std::optional<double> parse_number(std::string_view text, const NumberFormat& fm
         return std::nullopt;
     }
     if (!std::isfinite(value)) return std::nullopt;
+    if (plain_out != nullptr) {
+        plain_out->assign(negative ? 1 : 0, '-');
+        for (const char c : plain) plain_out->push_back(c == 'e' ? 'E' : c);
+    }
     return negative ? -value : value;
+}
+
+}  // namespace
+
+std::optional<double> parse_number(std::string_view text, const NumberFormat& fmt) {
+    return read_number(text, fmt, nullptr);
+}
+
+std::optional<std::string> plain_number(std::string_view text, const NumberFormat& fmt) {
+    std::string plain;
+    if (!read_number(text, fmt, &plain)) return std::nullopt;
+    return plain;
 }
 
 std::optional<double> parse_single(std::string_view text, const NumberFormat& fmt) {
