@@ -104,6 +104,38 @@ std::string shortest(double value) {
     return eval::plain_number(buf, kLinkFormat).value_or("0");
 }
 
+// One FIELD=NUMBER or enter=FIELD of a link to a panel, decoded.
+void read_part(Link& link, const std::string& key, const std::string& number, bool has_value) {
+    const Panel& panel = *link.panel;
+    if (key == "enter" && has_value) {
+        const int field = panel.field_index(number);
+        if (field < 0)
+            link.ignored.push_back({LinkIgnored::NotOnPanel, number});
+        else if (link.enter >= 0)
+            link.ignored.push_back({LinkIgnored::Repeated, key});
+        else
+            link.enter = field;
+        return;
+    }
+    const int field = panel.field_index(key);
+    if (field < 0) {
+        link.ignored.push_back({LinkIgnored::NotOnPanel, key});
+        return;
+    }
+    const bool repeated =
+        std::ranges::any_of(link.values, [field](const auto& v) { return v.first == field; });
+    std::optional<std::string> plain;
+    if (link_number_chars(number)) plain = eval::plain_number(number, kLinkFormat);
+    if (panel.fields[static_cast<std::size_t>(field)].locked)
+        link.ignored.push_back({LinkIgnored::Locked, key});
+    else if (repeated)
+        link.ignored.push_back({LinkIgnored::Repeated, key});
+    else if (!plain)
+        link.ignored.push_back({LinkIgnored::NotANumber, key});
+    else
+        link.values.emplace_back(field, std::move(*plain));
+}
+
 }  // namespace
 
 Link read_link(std::string_view text) {
@@ -116,75 +148,28 @@ Link read_link(std::string_view text) {
         link.status = Link::Status::TooLong;
         return link;
     }
-
     // The parts between '&', each split at its first '=', are decoded one by
-    // one, so that an escaped '&' or '=' stays part of a name or number.
-    std::vector<std::pair<std::string, std::string>> parts;
-    std::vector<bool> has_value;
+    // one, so that an escaped '&' or '=' stays part of a name or number. The
+    // first part names the panel.
     std::string name;
     std::string value;
-    std::size_t start = 0;
-    bool first = true;
-    while (start <= text.size()) {
+    for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = std::min(text.find('&', start), text.size());
         const std::string_view part = text.substr(start, end - start);
+        const bool first = start == 0;
         start = end + 1;
         const std::size_t eq = first ? std::string_view::npos : part.find('=');
+        const bool has_value = eq != std::string_view::npos;
         if (!decode(part.substr(0, eq), name) ||
-            !decode(eq == std::string_view::npos ? std::string_view() : part.substr(eq + 1),
-                    value)) {
-            link.status = Link::Status::Unreadable;
-            link.values.clear();
-            link.ignored.clear();
-            return link;
+            !decode(has_value ? part.substr(eq + 1) : std::string_view(), value)) {
+            return {.status = Link::Status::Unreadable, .length = link.length};
         }
         if (first) {
             link.panel_name = name;
-            first = false;
-            continue;
-        }
-        if (part.empty()) continue;
-        parts.emplace_back(name, value);
-        has_value.push_back(eq != std::string_view::npos);
-    }
-
-    link.panel = find_panel(link.panel_name);
-    if (link.panel == nullptr) {
-        link.status = Link::Status::UnknownPanel;
-        return link;
-    }
-    link.status = Link::Status::Read;
-    const Panel& panel = *link.panel;
-    std::vector<bool> filled(panel.fields.size());
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const auto& [key, number] = parts[i];
-        if (key == "enter" && has_value[i]) {
-            const int field = panel.field_index(number);
-            if (field < 0)
-                link.ignored.push_back({LinkIgnored::NotOnPanel, number});
-            else if (link.enter >= 0)
-                link.ignored.push_back({LinkIgnored::Repeated, "enter"});
-            else
-                link.enter = field;
-            continue;
-        }
-        const int field = panel.field_index(key);
-        if (field < 0) {
-            link.ignored.push_back({LinkIgnored::NotOnPanel, key});
-            continue;
-        }
-        const auto index = static_cast<std::size_t>(field);
-        std::optional<std::string> plain;
-        if (link_number_chars(number)) plain = eval::plain_number(number, kLinkFormat);
-        if (panel.fields[index].locked)
-            link.ignored.push_back({LinkIgnored::Locked, key});
-        else if (filled[index])
-            link.ignored.push_back({LinkIgnored::Repeated, key});
-        else if (!plain)
-            link.ignored.push_back({LinkIgnored::NotANumber, key});
-        else {
-            filled[index] = true;
-            link.values.emplace_back(field, std::move(*plain));
+            link.panel = find_panel(name);
+            link.status = link.panel ? Link::Status::Read : Link::Status::UnknownPanel;
+        } else if (link.panel && !part.empty()) {
+            read_part(link, name, value, has_value);
         }
     }
     return link;
