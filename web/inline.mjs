@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes into the built page what its first view needs, so that the menus and
-// the first panel come up without waiting for other files: the stylesheet, the
-// page's script and the panels' layout, which the module itself exports here
-// (under node, at build time). Only the module and its loader, core.js, are
-// fetched, while the first panel already shows.
+// Writes into the built page what its first view needs, so that it shows as
+// soon as the page is read, as a static page would: the stylesheet, the
+// page's script, the menu bar and the About panel as markup, the page's own
+// texts, and the panels' layout, which the module itself exports here (under
+// node, at build time). Only the module is fetched, once the page has loaded.
 //   node web/inline.mjs <source web folder> <zentory.wasm> <built index.html>
 import fs from 'node:fs';
 import path from 'node:path';
+
 import { loadCore } from './core.js';
+import { escapeHtml, menuMarkup, pageMenu, panelMarkup, workingBefore, workingTitle } from './markup.js';
+import { message } from './messages.js';
 
 const [source, wasm, page] = process.argv.slice(2);
 if (!source || !wasm || !page) {
@@ -21,8 +24,7 @@ function fail(text) {
 }
 
 const core = await loadCore(fs.readFileSync(wasm));
-// '<' escaped, so that no caption can end the element that holds the layout.
-const layout = JSON.stringify(core.layout()).replaceAll('<', '\\u003c');
+const layout = core.layout();
 
 function contents(file, closing) {
     const text = fs.readFileSync(path.join(source, file), 'utf8');
@@ -125,8 +127,22 @@ function fill(slot, filled) {
     if (!html.includes(slot)) fail(`${page}: no ${slot} to fill`);
     html = html.replace(slot, () => filled);
 }
+html = html.replace(/\{\{(\w+)\}\}/g, (_, id) => escapeHtml(message(id)));
+
+// The first view: the About panel in the client area of its window's size.
+const about = layout.panels.find((p) => p.name === layout.about);
+fill('@ABOUT@', about.name);
+fill('<!--menu bar-->', menuMarkup(pageMenu(layout.menu)));
+fill('<main id="client" tabindex="-1"><!--first view--></main>',
+    `<main id="client" tabindex="-1" data-panel="${escapeHtml(about.name)}" ` +
+    `style="width:${about.client.w}px;height:${about.client.h}px">` +
+    `${panelMarkup(about, layout.menu, { hidden: false })}</main>`);
+fill('<!--working title-->', escapeHtml(message('workingOf', { title: workingTitle(about, layout.menu) })));
+fill('<!--working text-->', escapeHtml(workingBefore(about)));
+
 fill('<link rel="stylesheet" href="zentory.css">', `<style>\n${contents('zentory.css', '</style')}</style>`);
+// '<' escaped, so that no caption can end the element that holds the layout.
 fill('<script type="application/json" id="layout"></script>',
-    `<script type="application/json" id="layout">${layout}</script>`);
+    `<script type="application/json" id="layout">${JSON.stringify(layout).replaceAll('<', '\\u003c')}</script>`);
 fill('<script type="module" src="app.js"></script>', `<script type="module">\n${bundle('app.js')}</script>`);
 fs.writeFileSync(page, html);

@@ -1,26 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The panels' layout and the menu tree, which the core exports and the build
-// writes into the page (web/inline.mjs), and what the page reads from them.
-export const layout = JSON.parse(document.getElementById('layout').textContent);
-export const panels = new Map(layout.panels.map((p) => [p.name, p]));
+// writes into the page (web/inline.mjs). The first view is written into the
+// page as markup, so the layout is read only once something else is shown.
+let parsed = null;
+let byName = null;
 
-// Captions mark their access key with '&': the caption without it, and the key.
-export function accessKey(caption) {
-    const at = caption.indexOf('&');
-    return at < 0 || at + 1 >= caption.length ? '' : caption[at + 1].toLowerCase();
-}
-export function plainCaption(caption) {
-    return caption.replace('&', '');
+export function pageLayout() {
+    if (!parsed) {
+        parsed = JSON.parse(document.getElementById('layout').textContent);
+        byName = new Map(parsed.panels.map((p) => [p.name, p]));
+    }
+    return parsed;
 }
 
-export function menuCaptionOf(panelName) {
-    const search = (items) => {
-        for (const item of items) {
-            if (item.panel === panelName) return item.caption;
-            const found = item.items && search(item.items);
-            if (found) return found;
-        }
-        return null;
-    };
-    return search(layout.menu) ?? panelName;
+// A panel's layout by its name, or undefined.
+export function panelLayout(name) {
+    pageLayout();
+    return byName.get(name);
 }

@@ -1,61 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The menu bar, built from the core's menu tree: the window's menus, their
-// access keys, and the keyboard and the mouse as the window answers them.
-import { accessKey, layout, plainCaption } from './layout.js';
-import { showFromMenu } from './links.js';
+// The menu bar: the window's menus, which the build writes into the page from
+// the core's menu tree (web/markup.js), with the page's own command; the
+// keyboard and the mouse as the window answers them.
+import { copyLink, showFromMenu } from './links.js';
 import { reset } from './panels.js';
 import { openWorking } from './working.js';
 
-function captionNodes(caption) {
-    const at = caption.indexOf('&');
-    if (at < 0 || at + 1 >= caption.length) return [document.createTextNode(caption)];
-    const key = document.createElement('span');
-    key.className = 'key';
-    key.textContent = caption[at + 1];
-    return [document.createTextNode(caption.slice(0, at)), key,
-            document.createTextNode(caption.slice(at + 2))];
-}
-
 const COMMANDS = {
-    panel: (item) => showFromMenu(item.panel),
+    panel: (panel) => showFromMenu(panel),
+    about: (panel) => showFromMenu(panel, false),
     reset: () => reset(),
     help: () => window.open('Readme.html', '_blank', 'noopener'),
-    about: () => showFromMenu(layout.about, false),
     working: () => openWorking(),
+    link: () => copyLink(),
 };
 
 const menubar = document.getElementById('menubar');
 let returnFocus = null;
-
-function buildMenu(items, list) {
-    for (const item of items) {
-        // Starting a desktop calculator and ending the program have no
-        // counterpart in a page.
-        if (item.command !== 'submenu' && !COMMANDS[item.command]) continue;
-        const li = document.createElement('li');
-        li.setAttribute('role', 'none');
-        const entry = document.createElement('span');
-        entry.id = item.name;
-        entry.setAttribute('role', 'menuitem');
-        entry.tabIndex = -1;
-        entry.dataset.key = accessKey(item.caption);
-        entry.append(...captionNodes(item.caption));
-        li.append(entry);
-        if (item.command === 'submenu') {
-            entry.setAttribute('aria-haspopup', 'menu');
-            entry.setAttribute('aria-expanded', 'false');
-            const sub = document.createElement('ul');
-            sub.setAttribute('role', 'menu');
-            sub.setAttribute('aria-label', plainCaption(item.caption).trim());
-            buildMenu(item.items, sub);
-            li.append(sub);
-        } else {
-            entry.addEventListener('click', () => activate(entry));
-            entry.zentoryCommand = () => COMMANDS[item.command](item);
-        }
-        list.append(li);
-    }
-}
 
 function itemsOf(list) {
     return [...list.children].map((li) => li.firstElementChild);
@@ -208,9 +169,13 @@ function onMenuKey(event) {
     }
 }
 
-export function buildMenuBar() {
-    buildMenu(layout.menu, menubar);
-    itemsOf(menubar)[0].tabIndex = 0;
+export function startMenuBar() {
+    for (const entry of menubar.querySelectorAll('[role="menuitem"]')) {
+        const command = COMMANDS[entry.dataset.command];
+        if (!command) continue;
+        entry.addEventListener('click', () => activate(entry));
+        entry.zentoryCommand = () => command(entry.dataset.panel);
+    }
     menubar.addEventListener('keydown', onMenuKey);
     menubar.addEventListener('focusin', (event) => {
         if (!menubar.contains(event.relatedTarget) && event.relatedTarget) {

@@ -1,30 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Narrow screens: the window scales down to the width of the page. It is as
-// wide as its client area or its menu bar (some 200 pixels), so a page wider
-// than both with room to spare needs no measuring, which would lay the page
-// out at once rather than when the browser next draws it.
-import { panels } from './layout.js';
-import { shownPanel } from './panels.js';
-
-const ROOMY = 480;
+// Narrow screens. The window is never scaled down, so that the browser's zoom
+// enlarges its text as it does the rest of the page: a panel wider than the
+// page scrolls inside the window. On a phone a narrower panel grows to the
+// width the page has, at most to twice its size. A page wider than a phone
+// needs no measuring, which would lay the page out at once rather than when
+// the browser next draws it.
+const PHONE = 600;
+const LARGEST = 2;
+const clientArea = document.getElementById('client');
 const windowBox = document.getElementById('window');
-const frame = document.getElementById('frame');
 
 export function fit() {
-    const shown = shownPanel();
-    const needed = Math.max(shown ? panels.get(shown).client.w : 0, ROOMY) + 40;
-    windowBox.style.transform = '';
-    if (window.matchMedia(`(min-width: ${needed}px)`).matches) {
-        frame.style.width = '';
-        frame.style.height = '';
-        return;
-    }
-    const width = windowBox.offsetWidth;
-    const height = windowBox.offsetHeight;
-    const room = document.documentElement.clientWidth;
-    const scale = Math.min(1, room / width);
-    if (scale < 1) windowBox.style.transform = `scale(${scale})`;
-    frame.style.width = `${Math.floor(width * scale)}px`;
-    frame.style.height = `${Math.ceil(height * scale)}px`;
+    clientArea.style.zoom = '';
+    if (!window.matchMedia(`(max-width: ${PHONE}px)`).matches) return;
+    const width = parseFloat(clientArea.style.width);
+    const frame = windowBox.offsetWidth - windowBox.clientWidth;
+    const room = document.documentElement.clientWidth - frame;
+    const scale = Math.min(LARGEST, Math.floor((100 * room) / width) / 100);
+    if (scale > 1) clientArea.style.zoom = String(scale);
 }
 window.addEventListener('resize', fit);

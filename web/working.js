@@ -2,29 +2,28 @@
 // The working of the shown panel's last Enter, beside the window. Each field
 // that Enter wrote carries its own step as tooltip and description.
 import { loadedCore } from './engine.js';
-import { menuCaptionOf, panels, plainCaption } from './layout.js';
+import { pageLayout, panelLayout } from './layout.js';
+import { workingBefore, workingTitle } from './markup.js';
 import { message } from './messages.js';
 import { shownPanel, view } from './panels.js';
 
 const workingBox = document.getElementById('working');
 const workingText = document.getElementById('working-text');
-const workingTitle = workingBox.querySelector('summary');
+const workingSummary = workingBox.querySelector('summary');
 
 export function showWorking() {
-    const p = panels.get(shownPanel());
-    const title = (p.labels.find((l) => l.title) ?? p.labels[0])?.text ??
-        plainCaption(menuCaptionOf(p.name));
-    workingTitle.textContent = message('workingOf', { title });
-    const working = loadedCore()?.working(p.name) ?? { field: -1, lines: [], steps: [] };
+    const p = panelLayout(shownPanel());
+    workingSummary.textContent = message('workingOf', { title: workingTitle(p, pageLayout().menu) });
+    const working = loadedCore()?.working(p.name) ?? { field: -1, lines: [], steps: [], notes: [] };
     let lines;
-    if (p.fields.length === 0) {
-        lines = [message('noCalculation')];
-    } else if (working.field < 0) {
-        lines = [message('beforeEnter')];
+    if (working.field < 0) {
+        lines = [workingBefore(p)];
     } else {
         const field = p.fields[working.field];
         lines = [message('enterIn', { label: field.label, field: field.name }), ...working.lines];
     }
+    // What the last change of number format could not carry over.
+    if (working.notes.length) lines.push('', ...working.notes);
     workingText.textContent = lines.join('\n');
     const { inputs } = view(p.name);
     inputs.forEach((input, i) => {
@@ -36,5 +35,5 @@ export function showWorking() {
 
 export function openWorking() {
     workingBox.open = true;
-    workingTitle.focus();
+    workingSummary.focus();
 }

@@ -2,7 +2,9 @@
 // The web edition's figures, side by side in one run of headless chromium:
 //   - time to the first usable panel, this page against the floor page (a
 //     static page with one field on the same texture), first visits with an
-//     empty cache, alternating, at full speed and under 6x CPU slowdown;
+//     empty cache, alternating, at full speed and under 6x CPU slowdown: the
+//     page as it opens, and a link to a problem (a panel with values and its
+//     answer, which needs the module);
 //   - the size of the page's own code (module, JavaScript, HTML, CSS, the
 //     manifest and the service worker) gzipped, the pictures apart;
 //   - Enter to updated fields on several panels, timed in the page.
@@ -41,7 +43,7 @@ const ms = (x) => `${x.toFixed(1)} ms`;
 
 // ---- sizes
 const gz = (file) => zlib.gzipSync(fs.readFileSync(path.join(site, file)), { level: 9 }).length;
-const code = ['zentory.wasm', 'core.js', 'index.html', 'manifest.webmanifest', 'sw.js'];
+const code = ['zentory.wasm', 'index.html', 'manifest.webmanifest', 'sw.js'];
 const pictures = ['texture.jpg', 'books.gif', 'periodic_table.jpg', 'icons/zentory.svg', 'icons/zentory-256.png'];
 const sizes = Object.fromEntries([...code, ...pictures].map((f) => [f, gz(f)]));
 const codeTotal = code.reduce((n, f) => n + sizes[f], 0);
@@ -80,14 +82,17 @@ async function visit(file, throttle) {
     return t;
 }
 
-async function startup(throttle) {
+// A link to a problem: the triangle panel with three values and its answer.
+const LINK = '#Picture9&ap3a=7&ap3b=5&ap3x=70&enter=ap3a';
+
+async function startup(throttle, hash = '') {
     const page = [];
     const floor = [];
-    await visit('', throttle);  // warm the server and the browser's code caches alike
+    await visit(hash, throttle);  // warm the server and the browser's code caches alike
     await visit('floor.html', throttle);
     const core = [];
     const visitPage = async () => {
-        const t = await visit('', throttle);
+        const t = await visit(hash, throttle);
         page.push(t.usable);
         core.push(t.core);
     };
@@ -140,6 +145,8 @@ async function enterLatency() {
 
 const full = await startup(1);
 const slow = await startup(6);
+const fullLink = await startup(1, LINK);
+const slowLink = await startup(6, LINK);
 const enter = await enterLatency();
 await browser.close();
 await server.close();
@@ -149,10 +156,12 @@ const version = (await import('node:child_process')).execFileSync(
     process.env.ZENTORY_CHROMIUM || '/usr/bin/chromium', ['--version']).toString().trim();
 console.log(`${version}; ${os.cpus().length} cores, load average ${os.loadavg()[0].toFixed(1)}; ${runs} first visits each`);
 console.log('\nTime to the first usable panel (median):');
-console.log('| CPU | floor | page | ratio | page spread | page: module ready |');
-console.log('|---|---|---|---|---|---|');
-for (const [label, r] of [['full speed', full], ['6x slower', slow]]) {
-    console.log(`| ${label} | ${ms(r.floor)} | ${ms(r.page)} | ${r.ratio.toFixed(2)} | ${(100 * r.spread).toFixed(0)} % | ${ms(r.core)} |`);
+console.log('| page | CPU | floor | page | ratio | page spread | page: module ready |');
+console.log('|---|---|---|---|---|---|---|');
+for (const [what, label, r] of [['as it opens', 'full speed', full], ['as it opens', '6x slower', slow],
+    [`link ${LINK}`, 'full speed', fullLink], [`link ${LINK}`, '6x slower', slowLink]]) {
+    console.log(`| ${what} | ${label} | ${ms(r.floor)} | ${ms(r.page)} | ${r.ratio.toFixed(2)} | ` +
+        `${(100 * r.spread).toFixed(0)} % | ${ms(r.core)} |`);
 }
 console.log('\nSize, gzip -9:');
 for (const f of code) console.log(`  ${f.padEnd(22)} ${(sizes[f] / 1024).toFixed(1)} KiB`);
