@@ -5,7 +5,7 @@
 // up the first panel's pictures, or at once when a link needs it. Until it is
 // ready, whatever needs it waits for it, in order.
 import { loadCore } from './core.js';
-import { message } from './messages.js';
+import { showLoadFailure } from './notes.js';
 
 let core = null;
 let loading = null;
@@ -24,14 +24,7 @@ export function startCore() {
             performance.mark('zentory-core');
             return loaded;
         });
-        loading.catch((error) => {
-            console.error(error);
-            const status = document.createElement('p');
-            status.id = 'status';
-            status.setAttribute('role', 'alert');
-            status.textContent = message('coreFailed');
-            document.getElementById('client').prepend(status);
-        });
+        loading.catch(showLoadFailure);
     }
     return loading;
 }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes into the built page what its first view needs, so that it shows as
 // soon as the page is read, as a static page would: the stylesheet, the
-// page's script, the menu bar and the About panel as markup, the page's own
-// texts, and the panels' layout, which the module itself exports here (under
-// node, at build time). Only the module is fetched, once the page has loaded.
+// page's script, the menu bar, the window's icon and the About panel as
+// markup, and the page's own texts; and beside it the panels' layout (layout.json), which the module
+// itself exports here (under node, at build time). The layout and the module
+// are fetched once the page has loaded.
 //   node web/inline.mjs <source web folder> <zentory.wasm> <built index.html>
 import fs from 'node:fs';
 import path from 'node:path';
@@ -74,6 +75,21 @@ function readModule(file) {
     return { file, imports, exported, declared, body: body.replace(/^export /gm, '') };
 }
 
+// The page carries no comment lines and no indentation: a third of the
+// script's bytes, which every visit would read. Lines inside a template
+// literal that spans lines stay as they are.
+function compact(text) {
+    let inTemplate = false;
+    const out = [];
+    for (const line of text.split('\n')) {
+        const trimmed = line.trimStart();
+        if (inTemplate) out.push(line);
+        else if (trimmed !== '' && !trimmed.startsWith('//')) out.push(trimmed);
+        if ((line.match(/(?<!\\)`/g)?.length ?? 0) % 2 === 1) inTemplate = !inTemplate;
+    }
+    return out.join('\n');
+}
+
 function bundle(entry) {
     const modules = new Map();
     const order = [];
@@ -119,7 +135,7 @@ function bundle(entry) {
             if (use.test(used)) fail(`${m.file} uses ${name} of ${file} without importing it`);
         }
     }
-    return order.map((m) => `// ---- ${m.file}\n${m.body}`).join('\n');
+    return order.map((m) => compact(m.body)).join('\n');
 }
 
 let html = fs.readFileSync(page, 'utf8');
@@ -132,6 +148,12 @@ html = html.replace(/\{\{(\w+)\}\}/g, (_, id) => escapeHtml(message(id)));
 // The first view: the About panel in the client area of its window's size.
 const about = layout.panels.find((p) => p.name === layout.about);
 fill('@ABOUT@', about.name);
+// The caption's icon as markup: one file fewer for the first view to wait for.
+const icon = fs.readFileSync(path.join(source, '..', 'assets', 'icons', 'zentory.svg'), 'utf8')
+    .replace(/<\?xml[^>]*>\s*|<!--[\s\S]*?-->\s*/g, '')
+    .replace(/ width="\d+" height="\d+"/, ' width="16" height="16" aria-hidden="true" focusable="false"')
+    .trim();
+fill('<img src="icons/zentory.svg" alt="" width="16" height="16">', icon);
 fill('<!--menu bar-->', menuMarkup(pageMenu(layout.menu)));
 fill('<main id="client" tabindex="-1"><!--first view--></main>',
     `<main id="client" tabindex="-1" data-panel="${escapeHtml(about.name)}" ` +
@@ -141,8 +163,6 @@ fill('<!--working title-->', escapeHtml(message('workingOf', { title: workingTit
 fill('<!--working text-->', escapeHtml(workingBefore(about)));
 
 fill('<link rel="stylesheet" href="zentory.css">', `<style>\n${contents('zentory.css', '</style')}</style>`);
-// '<' escaped, so that no caption can end the element that holds the layout.
-fill('<script type="application/json" id="layout"></script>',
-    `<script type="application/json" id="layout">${JSON.stringify(layout).replaceAll('<', '\\u003c')}</script>`);
 fill('<script type="module" src="app.js"></script>', `<script type="module">\n${bundle('app.js')}</script>`);
 fs.writeFileSync(page, html);
+fs.writeFileSync(path.join(path.dirname(page), 'layout.json'), JSON.stringify(layout));

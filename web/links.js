@@ -6,7 +6,7 @@
 // program and zentory-cli. Showing a panel from the menu adds it to the
 // history: Back and Forward move between the panels shown and refill nothing.
 import { startCore, withCore } from './engine.js';
-import { pageLayout, panelLayout } from './layout.js';
+import { pageLayout, panelLayout, startLayout, withLayout } from './layout.js';
 import { message } from './messages.js';
 import { hideNote, showNote } from './notes.js';
 import { settleNumberFormat, withNumberFormat } from './number-format.js';
@@ -37,38 +37,46 @@ function panelNamed(fragment) {
 // Enter, and a note on what was left out. Resolves once it is shown.
 function openLink() {
     const href = location.href;
-    // While the module arrives: the number format the numbers are shown in,
-    // and the layout the panel is built from.
-    const needed = Promise.all([startCore(), settleNumberFormat()]);
-    pageLayout();
-    return needed.then(([core]) => withNumberFormat(core, () => {
-        if (location.href !== href) return;
-        sendFields(core);
-        const { panel, note } = core.openLink(href);
-        show(panel);
-        takeFields(core, panel);
-        showWorking();
-        showNote(note);
-        remember(panel);
-    }), () => {});
+    // The module, the number format the numbers are shown in and the layout
+    // the panel is built from, all on their way at once.
+    return Promise.all([startCore(), settleNumberFormat(), startLayout()]).then(([core]) =>
+        withNumberFormat(core, () => {
+            if (location.href !== href) return;
+            sendFields(core);
+            const { panel, note } = core.openLink(href);
+            show(panel);
+            takeFields(core, panel);
+            showWorking();
+            showNote(note);
+            remember(panel);
+        }), () => {});
 }
 
-// The page as the address asks at start: a panel at once, a link once the
-// core is ready (loaded at once for it). Resolves once the panel is shown.
+// The page as the address asks at start: the About panel it comes with, or
+// another panel once the layout is here, or a link once the core is ready
+// (both are fetched at once for it). Resolves once the panel is shown.
 export function showFromStart() {
-    // The page comes with the About panel shown (web/inline.mjs).
+    // An address that names a panel is shown again as it is on Back and
+    // Forward; only a link's entry is marked, so that it is not opened again.
+    answered = location.href;
     const fragment = location.hash.slice(1);
-    const name = fragment === '' || fragment === shownPanel() ? shownPanel() : panelNamed(fragment);
-    if (!name) return openLink();
-    if (name !== shownPanel()) showPanel(name);
-    remember(name);
-    return Promise.resolve();
+    if (fragment === '' || fragment === shownPanel()) return Promise.resolve();
+    return startLayout().then(() => {
+        const name = panelNamed(fragment);
+        if (!name) return openLink();
+        showPanel(name);
+        return undefined;
+    }, () => {});
 }
 
 // The address changed: Back or Forward to a panel shown before, or a new
 // link followed or typed.
 function answer() {
     if (location.href === answered) return;
+    if (!pageLayout()) {
+        withLayout(answer);
+        return;
+    }
     const known = history.state?.zentoryPanel;
     if (known && panelLayout(known)) {
         answered = location.href;

@@ -37,3 +37,15 @@ export function showNote(text, { link } = {}) {
     }
     note.append(close);
 }
+
+// What the page cannot do without a file that did not arrive: said once, in
+// the client area.
+export function showLoadFailure(error) {
+    console.error(error);
+    if (document.getElementById('status')) return;
+    const status = document.createElement('p');
+    status.id = 'status';
+    status.setAttribute('role', 'alert');
+    status.textContent = message('coreFailed');
+    document.getElementById('client').prepend(status);
+}

@@ -4,7 +4,7 @@
 // Enter in a field runs the panel's computation in the core; no arithmetic
 // here: every number is read, computed and written by the core.
 import { withCore } from './engine.js';
-import { pageLayout, panelLayout } from './layout.js';
+import { pageLayout, panelLayout, withLayout } from './layout.js';
 import { panelMarkup } from './markup.js';
 import { withNumberFormat } from './number-format.js';
 import { fit } from './sizing.js';
@@ -15,7 +15,7 @@ const ENTER_KEY = 13;
 const views = new Map();  // panel name → its section and fields, once built
 const client = document.getElementById('client');
 // The page comes with its first view shown (web/inline.mjs).
-let shown = client.dataset.panel ?? null;
+let shown = client.dataset.panel;
 let starting = true;  // until the first panel is up
 
 // The name of the panel shown.
@@ -95,8 +95,12 @@ export function reset() {
 // panel's window has on the desktop. After a switch the first field has the
 // focus, so the user can type at once.
 export function showPanel(name, { rule = true } = {}) {
+    if (!pageLayout()) {
+        withLayout(() => showPanel(name, { rule }));
+        return;
+    }
     const p = panelLayout(name);
-    if (!p) return false;
+    if (!p) return;
     const target = view(name);
     const switched = shown !== name;
     for (const e of client.children) if (e.localName === 'section') e.hidden = e !== target.section;
@@ -110,9 +114,8 @@ export function showPanel(name, { rule = true } = {}) {
         showWorking();
         if (!starting) (target.inputs[0] ?? client).focus({ preventScroll: true });
     }
-    return true;
 }
 
 export function startupLayout() {
-    showPanel(pageLayout().about, { rule: false });
+    withLayout((layout) => showPanel(layout.about, { rule: false }));
 }

@@ -2,7 +2,7 @@
 // The working of the shown panel's last Enter, beside the window. Each field
 // that Enter wrote carries its own step as tooltip and description.
 import { loadedCore } from './engine.js';
-import { pageLayout, panelLayout } from './layout.js';
+import { pageLayout, panelLayout, withLayout } from './layout.js';
 import { workingBefore, workingTitle } from './markup.js';
 import { message } from './messages.js';
 import { shownPanel, view } from './panels.js';
@@ -12,6 +12,10 @@ const workingText = document.getElementById('working-text');
 const workingSummary = workingBox.querySelector('summary');
 
 export function showWorking() {
+    if (!pageLayout()) {
+        withLayout(showWorking);
+        return;
+    }
     const p = panelLayout(shownPanel());
     workingSummary.textContent = message('workingOf', { title: workingTitle(p, pageLayout().menu) });
     const working = loadedCore()?.working(p.name) ?? { field: -1, lines: [], steps: [], notes: [] };
