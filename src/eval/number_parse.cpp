@@ -51,6 +51,24 @@ int digit_value(char32_t cp) {
     return -1;
 }
 
+// The value of a digit of another script than ASCII at text[at], decoded from
+// UTF-8, or -1; sets its length.
+[[gnu::noinline]] int script_digit_at(std::string_view text, std::size_t at, std::size_t& length) {
+    return digit_value(code_point(text, at, length));
+}
+
+// The value of the digit that starts at text[at] and its length in bytes, or
+// -1. ASCII digits, by far the most common, are read without decoding.
+inline int digit_at(std::string_view text, std::size_t at, std::size_t& length) {
+    const char c = text[at];
+    if (c >= '0' && c <= '9') {
+        length = 1;
+        return c - '0';
+    }
+    if (static_cast<unsigned char>(c) < 0x80) return -1;
+    return script_digit_at(text, at, length);
+}
+
 constexpr std::string_view kMinusSign = "\u2212";
 
 // Whether a sign stands at text[at]: "+", "-" or U+2212; sets its length and
@@ -61,7 +79,7 @@ bool sign_at(std::string_view text, std::size_t at, std::size_t& length, bool& n
         length = 1;
         return true;
     }
-    if (starts_with(text, at, kMinusSign)) {
+    if (at < text.size() && text[at] == kMinusSign[0] && starts_with(text, at, kMinusSign)) {
         negative = true;
         length = kMinusSign.size();
         return true;
@@ -101,18 +119,23 @@ std::size_t separator_at(std::string_view text, std::size_t at, const Separators
     return 0;
 }
 
-// The number parse; with `plain` given, it also receives the number in the
-// plain form (plain_number.h) when the parse succeeds.
-std::optional<double> read_number(std::string_view text, const NumberFormat& fmt,
-                                  std::string* plain_out) {
+}  // namespace
+
+// The number parse; sets *too_large when the text is a number whose magnitude
+// lies beyond the double range. With `plain_out` given, it also receives the
+// number in the plain form (plain_number.h) when the parse succeeds.
+static std::optional<double> read_number(std::string_view text, const NumberFormat& fmt,
+                                         bool* too_large, std::string* plain_out = nullptr) {
     std::size_t begin = 0;
     std::size_t end = text.size();
     while (begin < end && is_blank(text[begin])) ++begin;
     while (end > begin && is_blank(text[end - 1])) --end;
     const std::string_view t = text.substr(begin, end - begin);
 
-    const Separators decimals = decimal_separators(fmt);
-    const Separators groups = group_separators(fmt);
+    // The separators are worked out at the first character that is no digit.
+    Separators decimals;
+    Separators groups;
+    bool separators_known = false;
 
     std::size_t i = 0;
     bool negative = false;
@@ -131,7 +154,7 @@ std::optional<double> read_number(std::string_view text, const NumberFormat& fmt
     long long lead_power = 0;
     bool seen_significant = false;
     while (i < t.size()) {
-        const int digit = digit_value(code_point(t, i, length));
+        const int digit = digit_at(t, i, length);
         if (digit >= 0) {
             plain.push_back(static_cast<char>('0' + digit));
             if (point) {
@@ -146,11 +169,33 @@ std::optional<double> read_number(std::string_view text, const NumberFormat& fmt
                 if (!seen_significant && digit != 0) seen_significant = true;
             }
             i += length;
-        } else if (!point && (length = separator_at(t, i, decimals)) > 0) {
+            continue;
+        }
+        if (point) break;
+        // The user's own separators come first in their families; the other
+        // members are worked out only when neither stands here. A "." may be
+        // another decimal separator, so it never takes the short way as a
+        // group separator.
+        if (starts_with(t, i, fmt.decimal)) {
+            plain.push_back('.');
+            point = true;
+            i += fmt.decimal.size();
+            continue;
+        }
+        if (int_digits > 0 && t[i] != '.' && starts_with(t, i, fmt.group)) {
+            i += fmt.group.size();
+            continue;
+        }
+        if (!separators_known) {
+            decimals = decimal_separators(fmt);
+            groups = group_separators(fmt);
+            separators_known = true;
+        }
+        if ((length = separator_at(t, i, decimals)) > 0) {
             plain.push_back('.');
             point = true;
             i += length;
-        } else if (!point && int_digits > 0 && (length = separator_at(t, i, groups)) > 0) {
+        } else if (int_digits > 0 && (length = separator_at(t, i, groups)) > 0) {
             i += length;
         } else {
             break;
@@ -169,7 +214,7 @@ std::optional<double> read_number(std::string_view text, const NumberFormat& fmt
         }
         std::size_t exp_digits = 0;
         while (i < t.size()) {
-            const int digit = digit_value(code_point(t, i, length));
+            const int digit = digit_at(t, i, length);
             if (digit < 0) break;
             plain.push_back(static_cast<char>('0' + digit));
             if (exponent < 1'000'000'000) exponent = exponent * 10 + digit;
@@ -186,7 +231,10 @@ std::optional<double> read_number(std::string_view text, const NumberFormat& fmt
     if (ptr != plain.data() + plain.size()) return std::nullopt;
     if (ec == std::errc::result_out_of_range) {
         // Too large is a failure; too small is zero.
-        if (seen_significant && lead_power + exponent >= 0) return std::nullopt;
+        if (seen_significant && lead_power + exponent >= 0) {
+            if (too_large != nullptr) *too_large = true;
+            return std::nullopt;
+        }
         value = 0.0;
     } else if (ec != std::errc()) {
         return std::nullopt;
@@ -199,16 +247,20 @@ std::optional<double> read_number(std::string_view text, const NumberFormat& fmt
     return negative ? -value : value;
 }
 
-}  // namespace
-
 std::optional<double> parse_number(std::string_view text, const NumberFormat& fmt) {
     return read_number(text, fmt, nullptr);
 }
 
 std::optional<std::string> plain_number(std::string_view text, const NumberFormat& fmt) {
     std::string plain;
-    if (!read_number(text, fmt, &plain)) return std::nullopt;
+    if (!read_number(text, fmt, nullptr, &plain)) return std::nullopt;
     return plain;
+}
+
+bool beyond_double_range(std::string_view text, const NumberFormat& fmt) {
+    bool too_large = false;
+    read_number(text, fmt, &too_large);
+    return too_large;
 }
 
 std::optional<double> parse_single(std::string_view text, const NumberFormat& fmt) {

@@ -76,10 +76,10 @@ TEST(LinkWindow, EnterFromALinkRecordsItsWorkingAndKeepsOtherPanelsTexts) {
     EXPECT_EQ(window.findChild<FieldEdit*>(QStringLiteral("ap3a"))->text(), "7,5");
     EXPECT_EQ(side_c->text(), "9");
     EXPECT_EQ(celsius->text(), "typed");
-    EXPECT_FALSE(window.panel_view("Picture9")->last_working().has_value());
+    EXPECT_EQ(window.panel_view("Picture9")->last_working(), nullptr);
     window.open_link("Picture5&con5C=100&enter=con5C");
     EXPECT_EQ(window.findChild<FieldEdit*>(QStringLiteral("con5F"))->text(), "212");
-    ASSERT_TRUE(window.panel_view("Picture5")->last_working().has_value());
+    ASSERT_NE(window.panel_view("Picture5")->last_working(), nullptr);
     EXPECT_EQ(window.panel_view("Picture5")->last_working()->field, 0);
     // A link that names no panel shows the About panel and says so.
     window.open_link("#%E0%A4%A");
