@@ -108,15 +108,19 @@ export class Core {
     }
 }
 
-// `source` is the module's bytes, or a fetch() promise for it.
+// `source` is the module's bytes, a fetch() promise for them, or a promise
+// of the module compiled.
 export async function loadCore(source) {
     let exports = null;
     const imports = { wasi_snapshot_preview1: wasiImports(() => exports.memory) };
     let result;
     if (source instanceof ArrayBuffer || ArrayBuffer.isView(source)) {
         result = await WebAssembly.instantiate(source, imports);
+    } else if ((source = await source) instanceof WebAssembly.Module) {
+        // Compiled already, while the page was read.
+        result = { instance: await WebAssembly.instantiate(source, imports) };
     } else {
-        const response = await source;
+        const response = source;
         if (!response.ok) throw new Error(`zentory.wasm: ${response.status}`);
         try {
             result = await WebAssembly.instantiateStreaming(response.clone(), imports);

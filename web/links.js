@@ -61,6 +61,12 @@ export function showFromStart() {
     answered = location.href;
     const fragment = location.hash.slice(1);
     if (fragment === '' || fragment === shownPanel()) return Promise.resolve();
+    // A fragment that is no panel's name is a link: the module is compiled and
+    // the number format read while the layout is on its way.
+    if (!/^\w+$/.test(fragment)) {
+        startCore().catch(() => {});
+        settleNumberFormat();
+    }
     return startLayout().then(() => {
         const name = panelNamed(fragment);
         if (!name) return openLink();
