@@ -75,8 +75,8 @@ export class Core {
         const json = this.#output(this.#x.zt_panel_texts(...this.#put(panel)));
         return json === null ? null : JSON.parse(json);
     }
-    // The working of a panel's last Enter: {field, lines, steps}; null for an
-    // unknown panel.
+    // The working of a panel's last Enter: {field, lines, steps, notes}; null
+    // for an unknown panel.
     working(panel) {
         const json = this.#output(this.#x.zt_working(...this.#put(panel)));
         return json === null ? null : JSON.parse(json);
@@ -84,23 +84,43 @@ export class Core {
     reset() {
         this.#x.zt_reset();
     }
-    setFormat(decimal, group) {
-        this.#x.zt_set_format(...this.#put(decimal, group));
+    // The number format: decimal and group separators, and the digit zero of
+    // the script results are written in.
+    setFormat(decimal, group, zero = '0') {
+        this.#x.zt_set_format(...this.#put(decimal, group), zero.codePointAt(0));
+    }
+    // The user changes the number format: the fields' numbers are written
+    // again in the new one.
+    changeFormat(decimal, group, zero = '0') {
+        this.#x.zt_change_format(...this.#put(decimal, group), zero.codePointAt(0));
+    }
+    // Opens a link (the address, or the part after '#'): {panel, note}.
+    openLink(link) {
+        return JSON.parse(this.#output(this.#x.zt_open_link(...this.#put(link))));
+    }
+    // The link to a panel with its fields' numbers, "#Picture9&ap3a=7"; null
+    // for an unknown panel.
+    link(panel) {
+        return this.#output(this.#x.zt_link(...this.#put(panel)));
     }
     layout() {
         return JSON.parse(this.#output(this.#x.zt_layout()));
     }
 }
 
-// `source` is the module's bytes, or a fetch() promise for it.
+// `source` is the module's bytes, a fetch() promise for them, or a promise
+// of the module compiled.
 export async function loadCore(source) {
     let exports = null;
     const imports = { wasi_snapshot_preview1: wasiImports(() => exports.memory) };
     let result;
     if (source instanceof ArrayBuffer || ArrayBuffer.isView(source)) {
         result = await WebAssembly.instantiate(source, imports);
+    } else if ((source = await source) instanceof WebAssembly.Module) {
+        // Compiled already, while the page was read.
+        result = { instance: await WebAssembly.instantiate(source, imports) };
     } else {
-        const response = await source;
+        const response = source;
         if (!response.ok) throw new Error(`zentory.wasm: ${response.status}`);
         try {
             result = await WebAssembly.instantiateStreaming(response.clone(), imports);
