@@ -23,9 +23,10 @@ ensure_packages() {
         "${missing[@]}"
 }
 
-# What building and running the program needs.
-ZENTORY_RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins
-                      fonts-liberation2 fonts-comic-neue fonts-dejavu-core)
+# What building and running the program needs: gettext compiles the message
+# catalogs, qt6-translations-l10n holds Qt's own texts in the user's language.
+ZENTORY_RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins gettext
+                      qt6-translations-l10n fonts-liberation2 fonts-comic-neue fonts-dejavu-core)
 # What building and serving the web edition needs (./run --web): clang 22 with
 # the wasm32 builds of libc++ and wasi-libc, node to write the layout into the
 # page, and python3's static server.

@@ -14,6 +14,7 @@
 
 #include "eval/field_eval.h"
 #include "eval/working.h"
+#include "i18n/messages.h"
 #include "panels/menu.h"
 
 namespace zentory::panels {
@@ -148,8 +149,16 @@ constexpr bool captions_resolve(std::span<const Field> fields, std::span<const L
     return true;
 }
 
-// A field's name for screen readers and tests: its quantity when given, else
-// its label's caption without '=' and blanks, a Greek letter spelled out.
+// A caption's text as the panel shows it: translated into the language in
+// use, but for a letter in the Symbol face, which stands for itself.
+std::string_view caption_text(const Label& label);
+
+// A menu caption without the "&" of its access key ("&&" stands for "&").
+std::string without_access_key(std::string_view caption);
+
+// A field's name for screen readers, the working and the tests, in the
+// language in use: its quantity when given, else its label's caption without
+// '=' and blanks, a Greek letter spelled out.
 std::string_view accessible_name(const Panel& panel, const Field& field);
 
 // The field's name as a screen reader reads it: its spoken name when given,

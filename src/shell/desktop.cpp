@@ -14,6 +14,8 @@
 #include <windows.h>
 #endif
 
+#include "i18n/messages.h"
+
 namespace zentory::shell {
 
 QStringList calculator_candidates() {
@@ -47,10 +49,16 @@ bool start_calculator() {
 
 QString calculator_search_description() {
 #ifdef Q_OS_WIN
-    return QStringLiteral("Calc.exe in the Windows folder");
+    // TRANSLATORS: where the calculator program was looked for on Windows.
+    return QString::fromUtf8(i18n::tr("Calc.exe in the Windows folder"));
 #else
-    return calculator_candidates().join(QStringLiteral(", ")) +
-           QStringLiteral(" on the program search path (PATH)");
+    std::vector<std::string> names;
+    for (const QString& name : calculator_candidates()) names.push_back(name.toStdString());
+    return QString::fromStdString(
+        // TRANSLATORS: where the calculator programs were looked for: {programs}
+        // lists their names ("gnome-calculator, kcalc").
+        i18n::fill(i18n::tr("{programs} on the program search path (PATH)"),
+                   {{"programs", i18n::plain_list(names)}}));
 #endif
 }
 

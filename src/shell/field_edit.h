@@ -18,6 +18,9 @@ public:
 
     explicit FieldEdit(QWidget* parent = nullptr);
     void set_key_handler(KeyHandler handler) { m_handler = std::move(handler); }
+    // The user's decimal separator, which the keypad's decimal key types
+    // whatever its key cap (a US keypad types "." under a German format).
+    void set_decimal_separator(const QString& decimal) { m_decimal = decimal; }
 
     // The character code of a key event: 13 for Return and the keypad's Enter,
     // the typed character otherwise, 0 for keys that type nothing.
@@ -31,6 +34,7 @@ protected:
 
 private:
     KeyHandler m_handler;
+    QString m_decimal;
 };
 
 }  // namespace zentory::shell

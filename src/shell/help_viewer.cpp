@@ -5,11 +5,13 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "i18n/messages.h"
+
 namespace zentory::shell {
 
 HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent), m_browser(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("help_viewer"));
-    setWindowTitle(QStringLiteral("How To Use"));
+    setWindowTitle(QString::fromUtf8(i18n::tr("How To Use")));
     setModal(false);
     // Links to other sites go to the desktop; links inside the document stay.
     m_browser->setOpenExternalLinks(true);

@@ -41,6 +41,18 @@ TEST(RegionalInput, ReadsWhatKeyboardsOfEachRegionType) {
         {"fa", kPersian, "\u06F2\u066B\u06F5", 2.5},
         {"fa", kPersian, "\u06F1\u06F2\u0663", 123},  // Persian and Arabic digits mixed
         {"en", kEnglish, "\u0663", 3},
+        // Devanagari and Bengali digits, as Hindi, Marathi and Bengali schools
+        // write them, in any locale.
+        {"hi", kEnglish, "\u0967\u0968\u0969", 123},
+        {"hi", kEnglish, "\u0968.\u096B", 2.5},
+        {"mr", kEnglish, "\u0967,\u0968\u0966\u0966", 1200},
+        {"bn", kEnglish, "\u09E8.\u09EB", 2.5},
+        {"bn", kEnglish, "\u09E7E\u09E9", 1000},
+        {"bn", kEnglish, "\u2212\u09EF", -9},
+        {"de", kGerman, "\u0969,\u096B", 3.5},
+        // The scripts' other letters stay junk.
+        {"hi", kEnglish, "\u0967\u0915", std::nullopt},
+        {"bn", kEnglish, "\u09E7\u09F0", std::nullopt},
         {"en", kEnglish, "\uFF11\uFF12.\uFF15", 12.5},
         {"de", kGerman, "\uFF10,\uFF15", 0.5},
         // The minus sign as "-", before the number and in the exponent.
@@ -121,8 +133,12 @@ TEST(RegionalInput, ReadsNoByteOutsideTheText) {
     const struct {
         std::string_view text;
         std::optional<double> value;
-    } cases[] = {{"   ", std::nullopt},    {"\t", std::nullopt},         {"1\xD9", std::nullopt},
-                 {"1\xEF\xBC", std::nullopt}, {"2 \xE2\x80", std::nullopt}, {"12", 12.0},
+    } cases[] = {{"   ", std::nullopt},
+                 {"\t", std::nullopt},
+                 {"1\xD9", std::nullopt},
+                 {"1\xEF\xBC", std::nullopt},
+                 {"2 \xE2\x80", std::nullopt},
+                 {"12", 12.0},
                  {"1,5", 1.5}};
     for (const auto& c : cases) {
         const auto block = std::make_unique<char[]>(c.text.size());
