@@ -144,6 +144,15 @@ const Term* Recorder::read(int field, std::string_view text, Value parsed, bool 
                        {{"quantity", named(who)},
                         {"text", quoted_text(text)},
                         {"limit", ltr("±" + show(3.4e38))}});
+        else if (beyond_double_range(text, fmt_))
+            // TRANSLATORS: why a step failed: {quantity} is a field's name,
+            // {text} what the student typed into it, a number too large for any
+            // computation; {limit} is the largest there is, as "±1.79E+308".
+            why = fill(tr("{quantity} holds \"{text}\", a number too large to compute with "
+                          "(beyond about {limit})"),
+                       {{"quantity", named(who)},
+                        {"text", quoted_text(text)},
+                        {"limit", ltr("±" + show(1.79e308))}});
         else
             // TRANSLATORS: why a step failed: {quantity} is a field's name,
             // {text} what the student typed into it.

@@ -62,6 +62,12 @@ void WorkingWindow::follow(const PanelView* view) {
     m_view = view;
     if (m_view != nullptr)
         connect(m_view, &PanelView::working_changed, this, &WorkingWindow::refresh);
+    setWindowTitle(m_view == nullptr
+                       ? qstr(i18n::tr(kWorking))
+                       // TRANSLATORS: the Working window's title; {panel} is the title of
+                       // the panel shown.
+                       : qstr(i18n::fill(i18n::tr("Working: {panel}"),
+                                         {{"panel", title_of(m_view->panel()).toStdString()}})));
     refresh();
 }
 
@@ -84,41 +90,56 @@ void WorkingWindow::open_beside(const QWidget& beside) {
     activateWindow();
 }
 
-QString WorkingWindow::text() const { return m_text->toPlainText(); }
+QString WorkingWindow::text() const { return m_stale ? compose() : m_text->toPlainText(); }
+
+void WorkingWindow::showEvent(QShowEvent* event) {
+    if (m_stale) {
+        m_text->setPlainText(compose());
+        m_stale = false;
+    }
+    QWidget::showEvent(event);
+}
 
 void WorkingWindow::refresh() {
+    m_stale = true;
+    if (!isVisible() || m_posted) return;
+    m_posted = true;
+    QMetaObject::invokeMethod(this, &WorkingWindow::update_text, Qt::QueuedConnection);
+}
+
+void WorkingWindow::update_text() {
+    m_posted = false;
+    if (!m_stale || !isVisible()) return;
+    m_text->setPlainText(compose());
+    m_stale = false;
+}
+
+QString WorkingWindow::compose() const {
+    if (m_view == nullptr) return {};
     QStringList lines;
-    if (m_view == nullptr) {
-        setWindowTitle(qstr(i18n::tr(kWorking)));
+    const panels::Panel& panel = m_view->panel();
+    const eval::EnterWorking* working = panel.fields.empty() ? nullptr : m_view->last_working();
+    if (panel.fields.empty()) {
+        // TRANSLATORS: the Working window while a panel without fields (the
+        // About panel, the periodic table) is shown.
+        lines << qstr(i18n::tr("This panel has no calculation."));
+    } else if (working == nullptr || working->field < 0) {
+        lines << qstr(
+            // TRANSLATORS: the Working window before the first Enter on the panel.
+            i18n::tr("Type the values you know and press Enter: the working of "
+                     "each Enter shows here."));
     } else {
-        const panels::Panel& panel = m_view->panel();
-        setWindowTitle(qstr(
-            // TRANSLATORS: the Working window's title; {panel} is the title of the
-            // panel shown.
-            i18n::fill(i18n::tr("Working: {panel}"), {{"panel", title_of(panel).toStdString()}})));
-        const auto& working = m_view->last_working();
-        if (panel.fields.empty()) {
-            // TRANSLATORS: the Working window while a panel without fields (the
-            // About panel, the periodic table) is shown.
-            lines << qstr(i18n::tr("This panel has no calculation."));
-        } else if (!working || working->field < 0) {
-            lines << qstr(
-                // TRANSLATORS: the Working window before the first Enter on the panel.
-                i18n::tr("Type the values you know and press Enter: the working of "
-                         "each Enter shows here."));
-        } else {
-            const panels::Field& field = panel.fields[static_cast<std::size_t>(working->field)];
-            lines << qstr(
-                // TRANSLATORS: the first line of the working: {quantity} is the name
-                // of the field Enter was pressed in ("Mass"), {field} its control
-                // name ("q1m"), which stays as it is.
-                i18n::fill(i18n::tr("Enter in {quantity} ({field})"),
-                           {{"quantity", i18n::isolate(panels::accessible_name(panel, field))},
-                            {"field", field.name}}));
-            for (const std::string& line : working->lines) lines << QString::fromStdString(line);
-        }
+        const panels::Field& field = panel.fields[static_cast<std::size_t>(working->field)];
+        lines << qstr(
+            // TRANSLATORS: the first line of the working: {quantity} is the name
+            // of the field Enter was pressed in ("Mass"), {field} its control
+            // name ("q1m"), which stays as it is.
+            i18n::fill(i18n::tr("Enter in {quantity} ({field})"),
+                       {{"quantity", i18n::isolate(panels::accessible_name(panel, field))},
+                        {"field", field.name}}));
+        for (const std::string& line : working->lines) lines << QString::fromStdString(line);
     }
-    m_text->setPlainText(lines.join(QLatin1Char('\n')));
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace zentory::shell
