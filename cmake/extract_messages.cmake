@@ -48,10 +48,10 @@ execute_process(
             --msgid-bugs-address=dev@zentory.invalid
             # Our own keywords only: tr, trc and trn in the C++ sources, N_
             # for texts in tables, and the desktop entry's keys but its Name.
-            --keyword --keyword=N_ --keyword=tr --keyword=trc:1c,2 --keyword=trn:1,2
+            --keyword --keyword=N_ --keyword=tr --keyword=trc:1c,2 --keyword=NC_:1c,2 --keyword=trn:1,2
             --keyword=GenericName --keyword=Comment --keyword=Keywords
             # No message is a printf format: a "%" in "% of" is text.
-            --flag=N_:1:no-c-format --flag=tr:1:no-c-format --flag=trc:2:no-c-format
+            --flag=N_:1:no-c-format --flag=tr:1:no-c-format --flag=trc:2:no-c-format --flag=NC_:2:no-c-format
             --flag=trn:1:no-c-format --flag=trn:2:no-c-format
             -o "${generated}"
             ${sources}

@@ -42,7 +42,9 @@ bool ends_sentence(std::string_view text) {
 }  // namespace
 
 std::string_view caption_text(const Label& label) {
-    return is_symbol(label) ? label.caption : i18n::tr(label.caption);
+    if (is_symbol(label)) return label.caption;
+    return label.context.empty() ? i18n::tr(label.caption)
+                                 : i18n::trc(label.context, label.caption);
 }
 
 std::string_view accessible_name(const Panel& panel, const Field& field) {

@@ -46,10 +46,22 @@ inline constexpr std::uint32_t kTitleGreen = 0x80FF80;
 inline constexpr std::uint32_t kInstructionYellow = 0xFFFF80;
 inline constexpr std::uint32_t kWhite = 0xFFFFFF;
 
+// A caption with a context, inside a Label's initializer:
+//   {.control = "z1(145)", .caption = NC_("context", "?"), .box = ...}
+// sets both .caption and .context (the context follows the caption in
+// Label). xgettext extracts it as a message with that context (keyword
+// NC_:1c,2).
+#define NC_(context_, text_) text_, .context = context_
+
 // A caption on a transparent background, word-wrapped inside its box.
 struct Label {
     std::string_view control;  // "z1(174)"
     std::string_view caption;
+    // Where the caption stands, for a caption whose translation depends on
+    // it (msgctxt in the catalogs): the same English text can need two
+    // translations, such as the "?" ending two differently built questions.
+    // Written with NC_ below, so that xgettext sees it.
+    std::string_view context;
     Rect box;
     std::uint32_t rgb = kWhite;
     // The panel's font when has_font is false.

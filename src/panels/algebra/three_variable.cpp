@@ -94,8 +94,10 @@ constexpr Label kLabels[] = {
     // TRANSLATORS: Three Variable Equations: before "y = [ ]", the second solution.
     {.control = "z1(166)", .caption = N_("while,"), .box = {120, 4800, 615, 255}},
     {.control = "z1(109)", .caption = "y  =", .box = {1320, 4800, 375, 255}},
-    // TRANSLATORS: Three Variable Equations: before "z = [ ]", the third solution.
-    {.control = "z1(161)", .caption = N_("and"), .box = {120, 5160, 615, 255}},
+    {.control = "z1(161)",
+     // TRANSLATORS: Three Variable Equations: before "z = [ ]", the third solution.
+     .caption = NC_("three variable equations, before z =", "and"),
+     .box = {120, 5160, 615, 255}},
     {.control = "z1(110)", .caption = "z  =", .box = {1320, 5160, 375, 255}},
 };
 static_assert(captions_resolve(kFields, kLabels));

@@ -64,7 +64,11 @@ constexpr Label kLabels[] = {
     // The results.
     {.control = "z1(122)", .caption = N_("Then ;"), .box = {120, 3960, 615, 255}},
     {.control = "z1(123)", .caption = "x  =", .box = {1200, 3960, 375, 255}},
-    {.control = "z1(150)", .caption = N_("and"), .box = {120, 4320, 495, 255}},
+    {.control = "z1(150)",
+     // TRANSLATORS: Two Variable Equations: before "y = [ ]", the second and last solution,
+     // after "Then ; x = [ ]".
+     .caption = NC_("two variable equations, before y =", "and"),
+     .box = {120, 4320, 495, 255}},
     {.control = "z1(124)", .caption = "y =", .box = {1200, 4320, 375, 255}},
 };
 static_assert(captions_resolve(kFields, kLabels));

@@ -81,9 +81,11 @@ constexpr Label kLabels[] = {
     // TRANSLATORS: Percentage Problems, questions 1 and 3: stands between two fields, "[ ] % of
     // [ ]".
     {.control = "z1(144)", .caption = N_("% of"), .box = {2280, 720, 615, kLabelH}},
-    // TRANSLATORS: the question mark that ends a question of the Percentage Problems panel:
-    // your language's question mark.
-    {.control = "z1(145)", .caption = N_("?"), .box = {3840, 720, 255, kLabelH}},
+    {.control = "z1(145)",
+     // TRANSLATORS: ends question 1 of the Percentage Problems panel, "1) What is [ ] % of [ ]
+     // ?": your language's question mark, or what ends this question ("what is ... of ...?").
+     .caption = NC_("percentage, end of question 1", "?"),
+     .box = {3840, 720, 255, kLabelH}},
     // TRANSLATORS: short for "answer", before the field with the answer.
     {.control = "z1(146)", .caption = N_("Ans."), .box = {3000, 1200, 495, kLabelH}},
     {.control = "z1(147)", .caption = "2)", .box = {240, 1920, 255, kLabelH}},
@@ -98,7 +100,11 @@ constexpr Label kLabels[] = {
     // TRANSLATORS: Percentage Problems, question 3, read with the fields: "3) [ ] is what % of
     // [ ] ?" and "[ ] % Ans.". The blanks place the text beside the fields.
     {.control = "z1(153)", .caption = N_(" is  what  % of"), .box = {1560, 3120, 1335, kLabelH}},
-    {.control = "z1(154)", .caption = N_("?"), .box = {3960, 3120, 255, kLabelH}},
+    {.control = "z1(154)",
+     // TRANSLATORS: ends question 3 of the Percentage Problems panel, "3) [ ] is what % of [ ]
+     // ?": your language's question mark, or what ends this question ("... is what % of ...?").
+     .caption = NC_("percentage, end of question 3", "?"),
+     .box = {3960, 3120, 255, kLabelH}},
     // TRANSLATORS: Percentage Problems, question 3, after the answer field: "[answer] % Ans.".
     {.control = "z1(155)", .caption = N_("%   Ans."), .box = {2880, 3600, 855, kLabelH}},
 };

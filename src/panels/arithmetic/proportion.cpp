@@ -135,35 +135,53 @@ constexpr Label kLabels[] = {
     // TRANSLATORS: Proportionality Problems: "If [ ] workers can do [ ] works." ("works":
     // pieces of work, tasks).
     {.control = "z1(170)", .caption = N_("workers can do"), .box = {2400, 1320, 1455, kLabelH}},
-    // TRANSLATORS: Proportionality Problems: the end of "... workers can do [ ] works."
-    // ("works": pieces of work).
-    {.control = "z1(172)", .caption = N_("works."), .box = {5520, 1320, 615, kLabelH}},
+    {.control = "z1(172)",
+     // TRANSLATORS: Proportionality Problems: the end of the first line, the condition: "If [ ]
+     // workers can do [ ] works." ("works": pieces of work). Where your language ends a
+     // condition differently from a statement, say it here.
+     .caption = NC_("proportionality, end of an If line", "works."),
+     .box = {5520, 1320, 615, kLabelH}},
     // TRANSLATORS: Proportionality Problems: begins the sentence with the unknown: "Then [ ]
     // workers can do [ ] works."
     {.control = "z1(173)", .caption = N_("Then"), .box = {240, 1680, 495, kLabelH}},
     {.control = "z1(92)", .caption = N_("workers can do"), .box = {2400, 1680, 1455, kLabelH}},
-    {.control = "z1(93)", .caption = N_("works."), .box = {5520, 1680, 615, kLabelH}},
+    {.control = "z1(93)",
+     // TRANSLATORS: Proportionality Problems: the end of the second line, what follows: "Then [ ]
+     // workers can do [ ] works."
+     .caption = NC_("proportionality, end of a Then line", "works."),
+     .box = {5520, 1680, 615, kLabelH}},
     // Case 2.
     {.control = "z1(177)", .caption = N_("If"), .box = {360, 2280, 255, kLabelH}},
     // TRANSLATORS: Proportionality Problems, case 2: "If [ ] workers work in [ ] time. Then [ ]
     // workers work in [ ] time."
     {.control = "z1(178)", .caption = N_("workers work in"), .box = {2400, 2280, 1455, kLabelH}},
-    // TRANSLATORS: Proportionality Problems: the end of "... in [ ] time."
-    {.control = "z1(179)", .caption = N_("time."), .box = {5520, 2280, 495, kLabelH}},
+    {.control = "z1(179)",
+     // TRANSLATORS: Proportionality Problems: the end of a first line, the condition: "If [ ]
+     // workers work in [ ] time." and (case 3) "If [ ] workers can do [ ] works in [ ] time."
+     .caption = NC_("proportionality, end of an If line", "time."),
+     .box = {5520, 2280, 495, kLabelH}},
     {.control = "z1(180)", .caption = N_("Then"), .box = {240, 2640, 495, kLabelH}},
     {.control = "z1(156)", .caption = N_("workers work in"), .box = {2400, 2640, 1455, kLabelH}},
-    {.control = "z1(157)", .caption = N_("time."), .box = {5520, 2640, 495, kLabelH}},
+    {.control = "z1(157)",
+     // TRANSLATORS: Proportionality Problems: the end of a second line, what follows: "Then [ ]
+     // workers work in [ ] time." and (case 3) "Then ... works in [ ] time."
+     .caption = NC_("proportionality, end of a Then line", "time."),
+     .box = {5520, 2640, 495, kLabelH}},
     // Case 3.
     {.control = "z1(185)", .caption = N_("If"), .box = {480, 3240, 255, kLabelH}},
     {.control = "z1(186)", .caption = N_("workers can do"), .box = {2400, 3240, 1455, kLabelH}},
     // TRANSLATORS: Proportionality Problems, case 3: "If [ ] workers can do [ ] works in [ ]
     // time."
     {.control = "z1(187)", .caption = N_("works in"), .box = {1440, 3600, 855, kLabelH}},
-    {.control = "z1(188)", .caption = N_("time."), .box = {3960, 3600, 495, kLabelH}},
+    {.control = "z1(188)",
+     .caption = NC_("proportionality, end of an If line", "time."),
+     .box = {3960, 3600, 495, kLabelH}},
     {.control = "z1(189)", .caption = N_("Then"), .box = {240, 4080, 495, kLabelH}},
     {.control = "z1(158)", .caption = N_("workers can do"), .box = {2400, 4080, 1455, kLabelH}},
     {.control = "z1(159)", .caption = N_("works in"), .box = {1440, 4440, 855, kLabelH}},
-    {.control = "z1(160)", .caption = N_("time."), .box = {3960, 4440, 495, kLabelH}},
+    {.control = "z1(160)",
+     .caption = NC_("proportionality, end of a Then line", "time."),
+     .box = {3960, 4440, 495, kLabelH}},
 };
 static_assert(captions_resolve(kFields, kLabels));
 
