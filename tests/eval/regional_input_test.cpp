@@ -95,7 +95,7 @@ TEST(RegionalInput, ReadsWhatKeyboardsOfEachRegionType) {
         {"en", kEnglish, "-\u22121", std::nullopt},
         {"en", kEnglish, "1\u2212", std::nullopt},
         {"en", kEnglish, "1e\u2212", std::nullopt},
-        {"en", kEnglish, "\u09E7", std::nullopt},        // Bengali one
+        {"en", kEnglish, "\u0E51", std::nullopt},        // Thai one
         {"en", kEnglish, "2\u00B2", std::nullopt},       // superscript two
         {"en", kEnglish, "\xC0\xB1", std::nullopt},      // overlong "1"
         {"en", kEnglish, "\xE0\x80\xB1", std::nullopt},  // overlong "1"
@@ -148,6 +148,7 @@ TEST(RegionalInput, ReadsNoByteOutsideTheText) {
 }
 
 TEST(RegionalInput, WrittenInTheLocalesDigitsAndReadBack) {
+    static const NumberFormat kDevanagari{".", ",", U'\u0966'};
     struct Written {
         const NumberFormat& fmt;
         double value;
@@ -162,6 +163,7 @@ TEST(RegionalInput, WrittenInTheLocalesDigitsAndReadBack) {
         {kPersian, 1e-5, "\u06F1E-\u06F0\u06F5"},
         {kRussian, 2254.1, "2254,1"},
         {kFullWidth, 2254.1, "\uFF12\uFF12\uFF15\uFF14.\uFF11"},
+        {kDevanagari, -2.5, "-\u0968.\u096B"},
     };
     for (const Written& c : cases) {
         SCOPED_TRACE(c.seven);
@@ -174,8 +176,8 @@ TEST(RegionalInput, WrittenInTheLocalesDigitsAndReadBack) {
         EXPECT_EQ(format15(*parse_number(*fifteen, c.fmt), c.fmt), fifteen);
     }
     // A script the parse cannot read is not written.
-    const NumberFormat bengali{".", ",", U'\u09E6'};
-    EXPECT_EQ(format7(2.5, bengali), "2.5");
+    const NumberFormat thai{".", ",", U'\u0E50'};
+    EXPECT_EQ(format7(2.5, thai), "2.5");
 }
 
 }  // namespace

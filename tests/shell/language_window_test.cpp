@@ -116,7 +116,7 @@ TEST(WindowLanguage, FormulasInTheArabicWorkingReadLeftToRight) {
     view->fields().front()->setText(QStringLiteral("100"));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QApplication::sendEvent(view->fields().front(), &enter);
-    ASSERT_TRUE(view->last_working().has_value());
+    ASSERT_NE(view->last_working(), nullptr);
     // "= (١٠٠ + ١٦٠ ÷ ٩) × ١٫٨": the constant 160 in Arabic digits too.
     const QString numbers = QString::fromStdString(view->last_working()->lines.at(1));
     ASSERT_TRUE(
@@ -145,7 +145,7 @@ TEST(WindowLanguage, FormulasOfArabicNamesReadLeftToRightWithEachNameWhole) {
     view->fields()[3]->setText(QStringLiteral("3"));  // time
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QApplication::sendEvent(view->fields()[9], &enter);
-    ASSERT_TRUE(view->last_working().has_value());
+    ASSERT_NE(view->last_working(), nullptr);
     // "القدرة = الشغل ÷ الزمن": power = work done ÷ time.
     const QString line = QString::fromStdString(view->last_working()->lines.at(0));
     const QString power = QStringLiteral("القدرة");
