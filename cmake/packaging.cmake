@@ -13,6 +13,9 @@ install(FILES ${CMAKE_SOURCE_DIR}/assets/icons/zentory.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME org.zentory.Zentory.svg)
 install(FILES ${CMAKE_SOURCE_DIR}/assets/Readme.html DESTINATION ${CMAKE_INSTALL_DATADIR}/zentory)
+# The translated help documents, share/zentory/help/LANG/Readme.html.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/help DESTINATION ${CMAKE_INSTALL_DATADIR}/zentory
+        FILES_MATCHING PATTERN "Readme.html")
 
 set(CPACK_PACKAGE_NAME zentory)
 set(CPACK_PACKAGE_VENDOR "Zentory Developers")
@@ -27,7 +30,12 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window's typefaces are substituted by these metric-compatible fonts.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, qt6-qpa-plugins")
 # Qt's own texts (the context menu of a field, standard buttons) in the
-# user's language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-comic-neue, qt6-translations-l10n")
+# user's language; fonts for the scripts of the translations: Arabic, Persian
+# and Devanagari are in fonts-noto-core (12 MB), Chinese and Japanese in
+# fonts-noto-cjk (57 MB; the much smaller fonts-wqy-microhei has only the
+# Chinese forms of the characters, wrong for Japanese). Recommended, not
+# required: a desktop in those languages has such fonts already.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-comic-neue, qt6-translations-l10n, fonts-noto-core, fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-calculator | kcalc | galculator")
 include(CPack)

@@ -74,6 +74,23 @@ QStringList help_document_dirs() {
 }
 
 QString help_document_path(const QStringList& dirs) {
+    return help_document_path(dirs, i18n::LanguageSettings::from_environment());
+}
+
+QString help_document_path(const QStringList& dirs, const i18n::LanguageSettings& settings) {
+    const auto translated = [&dirs](std::string_view language) {
+        const QString name =
+            QStringLiteral("help/%1/Readme.html")
+                .arg(QString::fromUtf8(language.data(), static_cast<qsizetype>(language.size())));
+        for (const QString& dir : dirs) {
+            const QFileInfo file(QDir(dir).filePath(name));
+            if (file.isFile()) return file.canonicalFilePath();
+        }
+        return QString();
+    };
+    const std::string language = i18n::choose_language(
+        settings, [&translated](std::string_view l) { return !translated(l).isEmpty(); });
+    if (!language.empty()) return translated(language);
     for (const QString& dir : dirs) {
         const QFileInfo file(QDir(dir).filePath(QStringLiteral("Readme.html")));
         if (file.isFile()) return file.canonicalFilePath();
