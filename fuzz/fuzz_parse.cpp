@@ -85,9 +85,8 @@ std::string canonical(std::string_view text, const NumberFormat& fmt) {
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
         std::size_t taken = 0;
-        for (char32_t zero :
-             {zentory::eval::kArabicIndicZero, zentory::eval::kExtendedArabicIndicZero,
-              zentory::eval::kFullWidthZero}) {
+        for (char32_t zero : zentory::eval::kDigitZeros) {
+            if (zero == U'0') continue;
             for (char32_t d = 0; d < 10 && taken == 0; ++d) {
                 const std::string native = zentory::fuzz::utf8(zero + d);
                 if (at(i, native)) {

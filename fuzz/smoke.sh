@@ -10,10 +10,10 @@ build=${1:?usage: fuzz/smoke.sh BUILD_DIR [SECONDS]}
 seconds=${2:-60}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DZENTORY_BUILD_FUZZ=ON -DZENTORY_BUILD_GUI=OFF -DZENTORY_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target fuzz_parse fuzz_forms fuzz_panels
+cmake --build "$build" --target fuzz_parse fuzz_forms fuzz_panels fuzz_catalog
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-for target in fuzz_parse fuzz_forms fuzz_panels; do
+for target in fuzz_parse fuzz_forms fuzz_panels fuzz_catalog; do
     mkdir -p "$scratch/$target"
     echo "-- $target, ${seconds} s"
     status=0

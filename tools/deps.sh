@@ -23,9 +23,10 @@ ensure_packages() {
         "${missing[@]}"
 }
 
-# What building and running the program needs.
-ZENTORY_RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins
-                      fonts-liberation2 fonts-comic-neue fonts-dejavu-core)
+# What building and running the program needs: gettext compiles the message
+# catalogs, qt6-translations-l10n holds Qt's own texts in the user's language.
+ZENTORY_RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins gettext
+                      qt6-translations-l10n fonts-liberation2 fonts-comic-neue fonts-dejavu-core)
 # What building and serving the web edition needs (./run --web): clang 22 with
 # the wasm32 builds of libc++ and wasi-libc, node to write the layout into the
 # page, and python3's static server.
@@ -38,7 +39,11 @@ ZENTORY_WEB_PACKAGES=(cmake ninja-build clang-22 lld-22 libc++-22-dev-wasm32
 # chromium (npm comes with node, or as Debian's npm where it does not); and a
 # session bus with the accessibility bus and its Python binding for reading the
 # window as a screen reader does, and xwininfo for seeing that the window opened.
-ZENTORY_TEST_PACKAGES=("${ZENTORY_RUN_PACKAGES[@]}" libgtest-dev libgmock-dev clang clang-format
+# The Noto fonts cover the scripts of the shipped languages (Arabic and
+# Devanagari in fonts-noto-core, Chinese and Japanese in fonts-noto-cjk), so
+# that the tests lay out translated texts with real glyphs, not boxes.
+ZENTORY_TEST_PACKAGES=("${ZENTORY_RUN_PACKAGES[@]}" fonts-noto-core fonts-noto-cjk
+                       libgtest-dev libgmock-dev clang clang-format
                        libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file xvfb xauth
                        "${ZENTORY_WEB_PACKAGES[@]}" chromium
                        dbus-bin dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 x11-utils)

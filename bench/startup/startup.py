@@ -18,6 +18,14 @@ with every other Qt process on the machine, so it moves with them; RSS does not.
 Uses only the Python standard library, Xvfb and the system's libX11.
 
     bench/startup/startup.py --build /tmp/build-bench --runs 15
+
+--floor and --app name any two programs, and --floor-env and --app-env add
+settings to one side's environment, so that two builds, or one build in two
+languages, are compared the same way:
+
+    bench/startup/startup.py --floor OLD/zentory --app NEW/zentory
+    bench/startup/startup.py --floor NEW/zentory --app NEW/zentory \
+        --app-env LANGUAGE=de --app-env LANG=de_DE.UTF-8
 """
 
 import argparse
@@ -249,6 +257,10 @@ def main():
     parser.add_argument("--settle", type=float, default=1.0,
                         help="seconds between the map and the memory reading")
     parser.add_argument("--raw", action="store_true", help="print every run")
+    parser.add_argument("--floor-env", action="append", default=[], metavar="KEY=VALUE",
+                        help="a setting of the floor program's environment (repeatable)")
+    parser.add_argument("--app-env", action="append", default=[], metavar="KEY=VALUE",
+                        help="a setting of the window program's environment (repeatable)")
     args = parser.parse_args()
 
     programs = {
@@ -266,6 +278,12 @@ def main():
     env.pop("WAYLAND_DISPLAY", None)
     env.update({"DISPLAY": display_name, "QT_QPA_PLATFORM": "xcb",
                 "XDG_RUNTIME_DIR": runtime_dir})
+    side_env = {}
+    for name, settings in (("floor", args.floor_env), ("zentory", args.app_env)):
+        side_env[name] = dict(env)
+        for setting in settings:
+            key, _, value = setting.partition("=")
+            side_env[name][key] = value
     results = {name: [] for name in programs}
     try:
         display = Display(display_name)
@@ -275,7 +293,7 @@ def main():
             # load falls on both alike.
             order = names if i % 2 == 0 else names[::-1]
             for name in order:
-                r = one_run(programs[name], env, display, args.settle)
+                r = one_run(programs[name], side_env[name], display, args.settle)
                 if i >= args.warmup:
                     results[name].append(r)
                 if args.raw:

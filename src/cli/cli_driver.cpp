@@ -8,33 +8,50 @@
 #include <sstream>
 #include <vector>
 
+#include "i18n/messages.h"
 #include "panels/link.h"
 #include "panels/workspace.h"
 
 namespace zentory::cli {
 namespace {
 
+using i18n::fill;
+using i18n::tr;
 using panels::Panel;
 
-constexpr std::string_view kUsage =
-    "Usage: zentory-cli [ACTION ...]\n"
-    "Actions run left to right:\n"
-    "  FIELD=TEXT      set the text of a field (control name, case-sensitive)\n"
-    "  --enter FIELD   press Enter in a field\n"
-    "  --reset         empty every field of every panel\n"
-    "Output, after all actions:\n"
-    "  (default)       every field of each panel named above, as FIELD=TEXT\n"
-    "  --all           every field of every calculator panel\n"
-    "  --list          the panels with their fields and captions\n"
-    "  --link          after the fields, the link to each panel printed: its\n"
-    "                  numbers in a form for every reader ('.' decimal separator,\n"
-    "                  no grouping), #Picture9&ap3a=3&ap3b=4; zentory opens it\n"
-    "  --working       after the fields, a blank line and the working of every\n"
-    "                  Enter pressed: each block starts with a line 'Enter in FIELD'\n"
-    "  --help          this text\n"
-    "Numbers are read and written in the user's regional format.\n"
-    "Exit status: 0 on success, 1 when the output cannot be written, 2 on an\n"
-    "unknown field or a malformed argument.\n";
+// --help, in the language in use.
+std::string usage() {
+    std::string text;
+    // TRANSLATORS: the first line of "zentory-cli --help"; keep "zentory-cli"
+    // and "[ACTION ...]" or translate ACTION only.
+    text += tr("Usage: zentory-cli [ACTION ...]\n");
+    text +=
+        // TRANSLATORS: zentory-cli --help: keep the options (--enter, --reset,
+        // --all, --list, --working, --help) as they are, and the descriptions
+        // aligned in a column; FIELD and TEXT may be translated, the same way
+        // everywhere. The line 'Enter in FIELD' is the working's first line
+        // ("Enter in {field}").
+        tr("Actions run left to right:\n"
+           "  FIELD=TEXT      set the text of a field (control name, case-sensitive)\n"
+           "  --enter FIELD   press Enter in a field\n"
+           "  --reset         empty every field of every panel\n"
+           "Output, after all actions:\n"
+           "  (default)       every field of each panel named above, as FIELD=TEXT\n"
+           "  --all           every field of every calculator panel\n"
+           "  --list          the panels with their fields and captions\n"
+           "  --link          after the fields, the link to each panel printed: its\n"
+           "                  numbers in a form for every reader ('.' decimal separator,\n"
+           "                  no grouping), #Picture9&ap3a=3&ap3b=4; zentory opens it\n"
+           "  --working       after the fields, a blank line and the working of every\n"
+           "                  Enter pressed: each block starts with a line 'Enter in FIELD'\n"
+           "  --help          this text\n");
+    text +=
+        // TRANSLATORS: the end of zentory-cli --help.
+        tr("Numbers are read and written in the user's regional format.\n"
+           "Exit status: 0 on success, 1 when the output cannot be written, 2 on an\n"
+           "unknown field or a malformed argument.\n");
+    return text;
+}
 
 struct Failure {
     std::string message;
@@ -106,21 +123,14 @@ void print_panel(std::ostream& out, const Panel& panel, panels::Workspace& ws) {
         out << panel.fields[i].name << '=' << texts.text(static_cast<int>(i)) << '\n';
 }
 
-std::string strip_access_key(std::string_view caption) {
-    std::string out;
-    for (char c : caption)
-        if (c != '&') out.push_back(c);
-    return out;
-}
-
 void print_list(std::ostream& out) {
     for (const Panel* panel : panels::calculator_panels()) {
-        out << strip_access_key(panel->menu_caption) << " (" << panel->name << ")\n";
+        out << panels::without_access_key(tr(panel->menu_caption)) << " (" << panel->name << ")\n";
         for (const auto& field : panel->fields) {
             out << "  " << field.name;
             if (const panels::Label* label = panels::find_label(panel->labels, field.label))
-                out << " \"" << label->caption << '"';
-            if (!field.quantity.empty()) out << " (" << field.quantity << ')';
+                out << " \"" << panels::caption_text(*label) << '"';
+            if (!field.quantity.empty()) out << " (" << tr(field.quantity) << ')';
             out << '\n';
         }
     }
@@ -128,7 +138,9 @@ void print_list(std::ostream& out) {
 
 panels::FieldRef field_named(std::string_view name) {
     const auto ref = panels::find_field(name);
-    if (!ref) throw Failure{"unknown field: " + printable(name)};
+    // TRANSLATORS: zentory-cli's error for a field name it does not know;
+    // {field} is the name given.
+    if (!ref) throw Failure{fill(tr("unknown field: {field}"), {{"field", printable(name)}})};
     return *ref;
 }
 
@@ -153,7 +165,10 @@ int run(std::span<const std::string> args, const eval::NumberFormat& fmt, std::o
         for (std::size_t i = 0; i < args.size(); ++i) {
             const std::string& arg = args[i];
             if (arg == "--enter") {
-                if (i + 1 >= args.size()) throw Failure{"--enter needs a field name"};
+                if (i + 1 >= args.size())
+                    // TRANSLATORS: zentory-cli's error for --enter at the end of the
+                    // arguments; keep "--enter".
+                    throw Failure{std::string(tr("--enter needs a field name"))};
                 const auto ref = field_named(args[++i]);
                 name_panel(ref.panel);
                 if (working)
@@ -176,16 +191,22 @@ int run(std::span<const std::string> args, const eval::NumberFormat& fmt, std::o
             } else if (arg == "--help") {
                 help = true;
             } else if (arg.starts_with("-")) {
-                throw Failure{"unknown option: " + printable(arg)};
+                // TRANSLATORS: zentory-cli's error; {option} is the option given.
+                throw Failure{fill(tr("unknown option: {option}"), {{"option", printable(arg)}})};
             } else {
                 const auto eq = arg.find('=');
                 if (eq == std::string::npos || eq == 0)
-                    throw Failure{"expected FIELD=TEXT, got: " + printable(arg)};
+                    // TRANSLATORS: zentory-cli's error for a malformed argument,
+                    // {argument}; FIELD=TEXT as in --help.
+                    throw Failure{fill(tr("expected FIELD=TEXT, got: {argument}"),
+                                       {{"argument", printable(arg)}})};
                 const auto ref = field_named(std::string_view(arg).substr(0, eq));
                 std::string text = arg.substr(eq + 1);
                 if (text.find_first_of("\r\n") != std::string::npos)
-                    throw Failure{"a field text cannot hold a line break: " +
-                                  printable(std::string_view(arg).substr(0, eq))};
+                    throw Failure{
+                        // TRANSLATORS: zentory-cli's error; {field} is the field's name.
+                        fill(tr("a field text cannot hold a line break: {field}"),
+                             {{"field", printable(std::string_view(arg).substr(0, eq))}})};
                 name_panel(ref.panel);
                 ws.texts(*ref.panel)->set_text(ref.index, text);
             }
@@ -197,7 +218,7 @@ int run(std::span<const std::string> args, const eval::NumberFormat& fmt, std::o
 
     std::ostringstream result;
     if (help) {
-        result << kUsage;
+        result << usage();
     } else if (list) {
         print_list(result);
     } else {
@@ -211,7 +232,9 @@ int run(std::span<const std::string> args, const eval::NumberFormat& fmt, std::o
     if (working && !help && !list) {
         result << '\n';
         for (const auto& [field, w] : workings) {
-            result << "Enter in " << field << '\n';
+            // TRANSLATORS: the first line of each Enter's working in
+            // zentory-cli's output; {field} is the control name ("q1m").
+            result << fill(tr("Enter in {field}"), {{"field", field}}) << '\n';
             for (const std::string& line : w.lines) result << line << '\n';
         }
     }
@@ -219,9 +242,13 @@ int run(std::span<const std::string> args, const eval::NumberFormat& fmt, std::o
     out << result.str() << std::flush;
     if (!out) {
         const int cause = errno;
-        err << "zentory-cli: cannot write the output";
-        if (cause != 0) err << ": " << std::strerror(cause);
-        err << '\n';
+        err << "zentory-cli: "
+            // TRANSLATORS: zentory-cli's error when its output could not be
+            // written (a full disk); {reason} is the system's reason.
+            << (cause != 0 ? fill(tr("cannot write the output: {reason}"),
+                                  {{"reason", std::strerror(cause)}})
+                           : std::string(tr("cannot write the output")))
+            << '\n';
         return kOutputError;
     }
     return kOk;

@@ -27,11 +27,24 @@ struct NumberFormat {
 // The digit scripts the number parse reads besides ASCII, by their zero.
 inline constexpr char32_t kArabicIndicZero = U'\u0660';
 inline constexpr char32_t kExtendedArabicIndicZero = U'\u06F0';
+inline constexpr char32_t kDevanagariZero = U'\u0966';
+inline constexpr char32_t kBengaliZero = U'\u09E6';
 inline constexpr char32_t kFullWidthZero = U'\uFF10';
+inline constexpr char32_t kDigitZeros[] = {
+    U'0',         kArabicIndicZero, kExtendedArabicIndicZero, kDevanagariZero,
+    kBengaliZero, kFullWidthZero};
 // Whether the number parse reads the digits that start at zero.
 constexpr bool reads_digits(char32_t zero) {
-    return zero == U'0' || zero == kArabicIndicZero || zero == kExtendedArabicIndicZero ||
-           zero == kFullWidthZero;
+    for (const char32_t z : kDigitZeros)
+        if (z == zero) return true;
+    return false;
+}
+// Whether results are written in the digits of a locale that uses them: the
+// Arabic-Indic and Persian ones. Under a locale of Devanagari or Bengali
+// digits those are read, and results keep the ASCII digits they have always
+// had there.
+constexpr bool writes_local_digits(char32_t zero) {
+    return zero == kArabicIndicZero || zero == kExtendedArabicIndicZero;
 }
 
 // Number parse: blanks around the number, an optional sign, digits with at most

@@ -46,7 +46,7 @@ char32_t code_point(std::string_view text, std::size_t at, std::size_t& length) 
 
 // The value of a decimal digit of any script the parse reads, or -1.
 int digit_value(char32_t cp) {
-    for (const char32_t zero : {U'0', kArabicIndicZero, kExtendedArabicIndicZero, kFullWidthZero})
+    for (const char32_t zero : kDigitZeros)
         if (cp >= zero && cp <= zero + 9) return static_cast<int>(cp - zero);
     return -1;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "eval/working.h"
+#include "i18n/messages.h"
 
 namespace zentory::eval {
 
@@ -38,10 +39,15 @@ namespace {
 // the largest magnitude the text form can show.
 void record_not_written(Recorder& recorder, int field, Value v, double limit) {
     const Term* t = recorder.term_of(v);
-    std::string why = !v.ok() ? t->failure
-                              : "the result " + recorder.show(v.get()) +
-                                    " is too large to show in a field (the limit is about ±" +
-                                    recorder.show(limit) + ")";
+    std::string why =
+        !v.ok() ? t->failure
+                // TRANSLATORS: why a result was not written: {value} is too
+                // large for the field; {limit} is the largest that fits, as
+                // "±3.4E+38".
+                : i18n::fill(i18n::tr("the result {value} is too large to show in a field "
+                                      "(the limit is about {limit})"),
+                             {{"value", i18n::ltr(recorder.show(v.get()))},
+                              {"limit", i18n::ltr("±" + recorder.show(limit))}});
     recorder.not_written(field, v, std::move(why));
 }
 
@@ -82,7 +88,7 @@ Value Run::note(std::string_view name, Value v) {
 Value Run::constant(std::string_view name, double v) const {
     if (recorder_ == nullptr) return v;
     return Value::traced(v, true,
-                         recorder_->leaf(std::string(name), recorder_->show(v),
+                         recorder_->leaf(recorder_->in_digits(name), recorder_->show(v),
                                          v < 0 ? Term::Negation : Term::Atom));
 }
 

@@ -10,37 +10,38 @@
 namespace zentory::eval {
 namespace {
 
+using i18n::fill;
+using i18n::ltr;
+using i18n::tr;
+using i18n::trn;
+
 constexpr std::string_view kIndent = "    ";
 
 // The longest piece of a field's text that a message quotes.
 constexpr std::size_t kQuoteLimit = 40;
 
-std::string quoted(std::string_view text) {
-    std::string out = "\"";
-    if (text.size() > kQuoteLimit) {
-        std::size_t cut = kQuoteLimit;
-        // Do not cut a UTF-8 sequence apart.
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-        out.append(text.substr(0, cut));
-        out += "…";
-    } else {
-        out.append(text);
-    }
-    out += '"';
-    return out;
+// A field's text as a message quotes it, without the quotation marks: at
+// most kQuoteLimit bytes, and set apart (i18n::isolate) so that a bidi
+// control typed into it cannot reorder the words around it.
+std::string quoted_text(std::string_view text) {
+    if (text.size() <= kQuoteLimit) return i18n::isolate(text);
+    std::size_t cut = kQuoteLimit;
+    // Do not cut a UTF-8 sequence apart.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return i18n::isolate(text.substr(0, cut)) + "…";
 }
+
+// A field's text inside a formula, where it stands for the number it failed
+// to be.
+std::string quoted(std::string_view text) { return "\"" + quoted_text(text) + '"'; }
 
 std::string parenthesized(const std::string& s) { return "(" + s + ")"; }
 
-// "A", "A and B", "A, B and C".
-std::string joined(const std::vector<std::string>& names) {
-    std::string out;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) out += i + 1 == names.size() ? " and " : ", ";
-        out += names[i];
-    }
-    return out;
-}
+// A field's or value's name inside a sentence or a formula: in a right-to-left
+// language it keeps its own direction, a name in Latin letters ("a1") in a
+// sentence as a name in Arabic letters in a formula (which i18n::ltr forces
+// left to right around it).
+std::string named(std::string_view name) { return i18n::isolate(name); }
 
 // The needs that include no other one: "enter A, or A and B" is "enter A".
 // Of two needs with the same fields in another order, the first stays.
@@ -93,7 +94,31 @@ const Term* Recorder::number(double v) {
 const Term* Recorder::term_of(Value v) {
     if (v.term() != nullptr) return v.term();
     if (v.ok()) return number(v.get());
-    return leaf("?", "?", Term::Atom, "a value could not be computed");
+    // TRANSLATORS: why a step of the working failed, when nothing more is
+    // known.
+    return leaf("?", "?", Term::Atom, std::string(tr("a value could not be computed")));
+}
+
+std::string Recorder::in_digits(std::string_view text) const {
+    if (fmt_.zero == U'0') return std::string(text);
+    std::string out;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            out += c;
+            continue;
+        }
+        // The digit in the user's script, as UTF-8 (every script's digits
+        // lie within U+0660 to U+FF19: two or three bytes).
+        const char32_t cp = fmt_.zero + static_cast<char32_t>(c - '0');
+        if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+        } else {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        }
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
 }
 
 const std::string& Recorder::name(int field) const {
@@ -107,18 +132,33 @@ const Term* Recorder::read(int field, std::string_view text, Value parsed, bool 
     if (!parsed.ok()) {
         std::string why;
         if (text.empty())
-            why = who + " is empty";
+            // TRANSLATORS: why a step of the working failed: a field it reads is
+            // empty. {quantity} is the field's name ("Mass").
+            why = fill(tr("{quantity} is empty"), {{"quantity", named(who)}});
         else if (single && parse_number(text, fmt_))
-            why = who + " holds " + quoted(text) +
-                  ", beyond the range of single precision (about ±" + show(3.4e38) + ")";
+            // TRANSLATORS: why a step failed: {quantity} is a field's name,
+            // {text} what the student typed into it, a number too large for this
+            // field's precision; {limit} is the largest that fits, as "±3.4E+38".
+            why = fill(tr("{quantity} holds \"{text}\", beyond the range of single precision "
+                          "(about {limit})"),
+                       {{"quantity", named(who)},
+                        {"text", quoted_text(text)},
+                        {"limit", ltr("±" + show(3.4e38))}});
         else if (beyond_double_range(text, fmt_))
-            why = i18n::fill(
-                i18n::tr("{field} holds {text}, a number too large to compute with "
-                         "(beyond about ±{limit})"),
-                {{"field", who}, {"text", quoted(text)}, {"limit", i18n::ltr(show(1.79e308))}});
+            // TRANSLATORS: why a step failed: {quantity} is a field's name,
+            // {text} what the student typed into it, a number too large for any
+            // computation; {limit} is the largest there is, as "±1.79E+308".
+            why = fill(tr("{quantity} holds \"{text}\", a number too large to compute with "
+                          "(beyond about {limit})"),
+                       {{"quantity", named(who)},
+                        {"text", quoted_text(text)},
+                        {"limit", ltr("±" + show(1.79e308))}});
         else
-            why = who + " holds " + quoted(text) + ", which is not a number";
-        return leaf(who, quoted(text), Term::Atom, std::move(why));
+            // TRANSLATORS: why a step failed: {quantity} is a field's name,
+            // {text} what the student typed into it.
+            why = fill(tr("{quantity} holds \"{text}\", which is not a number"),
+                       {{"quantity", named(who)}, {"text", quoted_text(text)}});
+        return leaf(named(who), quoted(text), Term::Atom, std::move(why));
     }
     const double v = parsed.get();
     // A group separator is skipped by the parse: show what the text was read
@@ -128,7 +168,7 @@ const Term* Recorder::read(int field, std::string_view text, Value parsed, bool 
         reads_noted_.push_back(field);
         entries_.push_back({Entry::Read, field, who, std::string(text), {}, show(v)});
     }
-    return leaf(who, show(v), v < 0 ? Term::Negation : Term::Atom);
+    return leaf(named(who), show(v), v < 0 ? Term::Negation : Term::Atom);
 }
 
 void Recorder::guard(std::initializer_list<int> needs, std::initializer_list<int> targets,
@@ -155,12 +195,16 @@ void Recorder::not_written(int field, Value v, std::string reason) {
 Value Recorder::noted(std::string_view name, Value v) {
     const Term* t = term_of(v);
     std::string shown = v.ok() ? show(v.get()) : std::string();
-    entries_.push_back({Entry::Noted, -1, std::string(name), t->formula, t->numbers,
-                        v.ok() ? shown : t->failure, !v.ok()});
-    const Term* named = leaf(std::string(name), v.ok() ? shown : std::string(name),
-                             v.ok() && v.get() < 0 ? Term::Negation : Term::Atom,
-                             v.ok() ? std::string() : t->failure);
-    return Value::traced(v.ok() ? v.get() : 0.0, v.ok(), named);
+    // Named in the language in use ("discriminant"), its digits ("tan(alpha/2)")
+    // in the user's.
+    const std::string local = in_digits(tr(name));
+    entries_.push_back(
+        {Entry::Noted, -1, local, t->formula, t->numbers, v.ok() ? shown : t->failure, !v.ok()});
+    const std::string in_formula = named(local);
+    const Term* term = leaf(in_formula, v.ok() ? shown : in_formula,
+                            v.ok() && v.get() < 0 ? Term::Negation : Term::Atom,
+                            v.ok() ? std::string() : t->failure);
+    return Value::traced(v.ok() ? v.get() : 0.0, v.ok(), term);
 }
 
 EnterWorking Recorder::finish(int field, const FieldAccess& after) const {
@@ -175,14 +219,20 @@ EnterWorking Recorder::finish(int field, const FieldAccess& after) const {
     if (!wrote_) {
         if (any_held)
             lines.emplace_back(
-                "Nothing was written: every formula that had its values failed (see below).");
+                // TRANSLATORS: the first line of the working when Enter wrote
+                // nothing; the failed steps follow it.
+                tr("Nothing was written: every formula that had its values failed (see below)."));
         else if (!guards_.empty())
-            lines.emplace_back("Nothing was written: no formula had all the values it needs.");
+            // TRANSLATORS: the first line of the working when Enter wrote
+            // nothing, because fields were empty.
+            lines.emplace_back(tr("Nothing was written: no formula had all the values it needs."));
         else
-            lines.emplace_back("Nothing was written.");
+            lines.emplace_back(tr("Nothing was written."));
     } else if (std::all_of(before_.begin(), before_.end(),
                            [&after](const auto& b) { return after.text(b.first) == b.second; })) {
-        lines.emplace_back("Nothing changed: every field written already held its result.");
+        // TRANSLATORS: the first line of the working when Enter wrote the same
+        // texts the fields already held.
+        lines.emplace_back(tr("Nothing changed: every field written already held its result."));
     }
 
     // The reads noted while one formula was evaluated come in the order in
@@ -200,21 +250,36 @@ EnterWorking Recorder::finish(int field, const FieldAccess& after) const {
     for (const Entry& e : entries) {
         const std::size_t first = lines.size();
         if (e.kind == Entry::Read) {
-            lines.push_back(e.name + ": " + quoted(e.formula) + " is read as " + e.result);
+            // TRANSLATORS: a line of the working: the text typed into a field
+            // ({quantity}, its name) holds group separators, which the number
+            // is read without: "Mass: "1,500" is read as 1500".
+            lines.push_back(fill(tr("{quantity}: \"{text}\" is read as {number}"),
+                                 {{"quantity", named(e.name)},
+                                  {"text", quoted_text(e.formula)},
+                                  {"number", ltr(e.result)}}));
             continue;
         }
-        lines.push_back(e.name + " = " + e.formula);
+        // A step: the formula in quantity names, then with the numbers read,
+        // then its value, each left to right whatever the language's
+        // direction.
+        lines.push_back(ltr(named(e.name) + " = " + e.formula));
         std::string last = e.formula;
         if (e.numbers != e.formula) {
-            lines.push_back(std::string(kIndent) + "= " + e.numbers);
+            lines.push_back(std::string(kIndent) + ltr("= " + e.numbers));
             last = e.numbers;
         }
         if (e.failed)
             lines.push_back(std::string(kIndent) +
-                            (e.kind == Entry::Noted ? "not computed: " : "not written: ") +
-                            e.result);
+                            (e.kind == Entry::Noted
+                                 // TRANSLATORS: under a step of the working whose
+                                 // value could not be computed; {reason} says why.
+                                 ? fill(tr("not computed: {reason}"), {{"reason", e.result}})
+                                 // TRANSLATORS: under a step of the working whose
+                                 // result was not written into its field; {reason}
+                                 // says why.
+                                 : fill(tr("not written: {reason}"), {{"reason", e.result}})));
         else if (e.result != last)
-            lines.push_back(std::string(kIndent) + "= " + e.result);
+            lines.push_back(std::string(kIndent) + ltr("= " + e.result));
         if (e.kind == Entry::Written) {
             std::string step;
             for (std::size_t i = first; i < lines.size(); ++i) {
@@ -250,17 +315,24 @@ EnterWorking Recorder::finish(int field, const FieldAccess& after) const {
         sets = least_needs(sets);
         std::string need;
         if (ready) {
-            need = "press Enter again: the values it needs are there now";
+            // TRANSLATORS: what an empty field needs: another Enter, since the
+            // fields its formula reads were filled by this one.
+            need = tr("press Enter again: the values it needs are there now");
         } else if (!sets.empty()) {
-            need = "enter ";
-            for (std::size_t i = 0; i < sets.size(); ++i) {
-                if (i > 0) need += ", or ";
+            std::vector<std::string> alternatives;
+            for (const std::vector<int>& set : sets) {
                 std::vector<std::string> names;
-                for (int n : sets[i]) names.push_back(name(n));
-                need += joined(names);
+                for (int n : set) names.push_back(named(name(n)));
+                alternatives.push_back(i18n::and_list(names));
             }
+            // TRANSLATORS: what an empty field needs, said to the student:
+            // {fields} names the fields to fill in, with the alternatives:
+            // "Force and Mass", "Time, or Force and Mass".
+            need = fill(tr("enter {fields}"), {{"fields", i18n::or_list(alternatives)}});
         } else if (failed) {
-            need = "its formula failed (see above)";
+            // TRANSLATORS: why a field is still empty: the formula that writes
+            // it failed, as the working says above.
+            need = tr("its formula failed (see above)");
         } else {
             continue;
         }
@@ -270,14 +342,28 @@ EnterWorking Recorder::finish(int field, const FieldAccess& after) const {
         it->second.push_back(name(fi));
     }
     if (!hints.empty()) {
-        lines.emplace_back("Still empty:");
+        // TRANSLATORS: heads the list of the fields that are still empty after
+        // Enter, each with what it needs.
+        lines.emplace_back(tr("Still empty:"));
         for (const auto& [need, fields] : hints) {
-            std::string who;
-            for (std::size_t i = 0; i < fields.size(); ++i) who += (i > 0 ? ", " : "") + fields[i];
-            lines.push_back(std::string(kIndent) + who + ": " + need);
+            std::vector<std::string> names;
+            for (const std::string& f : fields) names.push_back(named(f));
+            lines.push_back(std::string(kIndent) +
+                            // TRANSLATORS: a line under "Still empty:": {fields} lists empty
+                            // fields ("Force, Mass"), {need} says what they need ("enter Time").
+                            fill(tr("{fields}: {need}"),
+                                 {{"fields", i18n::plain_list(names)}, {"need", need}}));
         }
     }
-    if (rounded_) lines.emplace_back("Numbers in the working are shown to 15 significant digits.");
+    if (rounded_) {
+        constexpr unsigned long kDigits = 15;
+        lines.push_back(
+            // TRANSLATORS: the last line of the working when a number shown in it
+            // is rounded; {count} is the number of digits, 15.
+            fill(trn("Numbers in the working are shown to {count} significant digit.",
+                     "Numbers in the working are shown to {count} significant digits.", kDigits),
+                 {{"count", ltr(in_digits(std::to_string(kDigits)))}}));
+    }
     return w;
 }
 
@@ -338,7 +424,20 @@ std::string described(const Term* t) {
 }
 
 std::string too_large(Recorder& rec) {
-    return "a result too large to compute (beyond about " + rec.show(1.79e308) + ")";
+    // TRANSLATORS: why a step failed: a result beyond the largest number,
+    // {limit}, as "1.79E+308".
+    return fill(tr("a result too large to compute (beyond about {limit})"),
+                {{"limit", ltr(rec.show(1.79e308))}});
+}
+
+constexpr std::string_view kNegativeRoot =
+    // TRANSLATORS: why a step failed: the square root of a negative number.
+    // {operand} is the formula under the root, {value} its value.
+    N_("square root of a negative number: {operand} is {value}");
+
+std::string negative_root(Recorder& rec, const Term* t, double value) {
+    return fill(tr(kNegativeRoot),
+                {{"operand", ltr(described(t))}, {"value", ltr(rec.show(value))}});
 }
 
 std::string failure_of(Recorder& rec, Op op, Value a, Value b, const Term* ta, const Term* tb) {
@@ -346,19 +445,33 @@ std::string failure_of(Recorder& rec, Op op, Value a, Value b, const Term* ta, c
     if (!b.ok()) return tb->failure;
     switch (op) {
     case Op::Div:
-        if (b.get() == 0.0) return "division by zero: " + described(tb) + " is 0";
+        if (b.get() == 0.0)
+            // TRANSLATORS: why a step failed: {divisor} is the formula divided
+            // by, {zero} the number 0.
+            return fill(tr("division by zero: {divisor} is {zero}"),
+                        {{"divisor", ltr(described(tb))}, {"zero", ltr(rec.show(0.0))}});
         break;
     case Op::Pow: {
         const double base = a.get();
         const double exponent = b.get();
         if (base < 0.0 && std::trunc(exponent) != exponent) {
-            const std::string what =
-                exponent == 0.5 ? "square root" : "power " + rec.show(exponent);
-            return what + " of a negative number: " + described(ta) + " is " + rec.show(base);
+            if (exponent == 0.5) return negative_root(rec, ta, base);
+            // TRANSLATORS: why a step failed: a negative number raised to a
+            // power that is no whole number, {exponent} ("0.25"); {operand} is
+            // the formula raised, {value} its value.
+            return fill(tr("power {exponent} of a negative number: {operand} is {value}"),
+                        {{"exponent", ltr(rec.show(exponent))},
+                         {"operand", ltr(described(ta))},
+                         {"value", ltr(rec.show(base))}});
         }
         if (base == 0.0 && exponent < 0.0)
-            return "division by zero: " + described(ta) + " is 0, raised to the power " +
-                   rec.show(exponent);
+            // TRANSLATORS: why a step failed: 0 raised to a negative power
+            // {exponent} divides by zero. {base} is the formula raised, {zero}
+            // the number 0.
+            return fill(tr("division by zero: {base} is {zero}, raised to the power {exponent}"),
+                        {{"base", ltr(described(ta))},
+                         {"zero", ltr(rec.show(0.0))},
+                         {"exponent", ltr(rec.show(exponent))}});
         break;
     }
     default: break;
@@ -413,8 +526,7 @@ Value trace(Fn fn, Value a, Value result) {
         if (!a.ok())
             failure = ta->failure;
         else if (fn == Fn::Sqrt && a.get() < 0.0)
-            failure =
-                "square root of a negative number: " + described(ta) + " is " + rec.show(a.get());
+            failure = negative_root(rec, ta, a.get());
         else
             failure = too_large(rec);
     }

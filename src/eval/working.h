@@ -65,6 +65,9 @@ public:
     // A number as the working shows it: 15 significant digits in the user's
     // regional format.
     std::string show(double v);
+    // A text with its ASCII digits in the user's script ("160" as "١٦٠"), for
+    // the numbers that stand in the names of constants and working values.
+    std::string in_digits(std::string_view text) const;
     const std::string& name(int field) const;
 
     // The working, once the computation has run; `after` holds the field

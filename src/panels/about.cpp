@@ -8,18 +8,20 @@ namespace {
 
 constexpr Label kAboutLabels[] = {
     {.control = "z1(164)",
-     .caption = "About",
+     // TRANSLATORS: the About panel's title.
+     .caption = N_("About"),
      .box = {2520, 120, 615, 255},
      .rgb = kTitleGreen,
      .has_font = true,
      .font = kTitleFont},
     {.control = "z1(165)",
-     .caption = "Zentory is an extremely useful software for students of Mathematics and "
-                "Physics. It is a handy tool for preparing exams and dealing with difficult "
-                "formulae problems.",
+     .caption = N_("Zentory is an extremely useful software for students of Mathematics and "
+                   "Physics. It is a handy tool for preparing exams and dealing with difficult "
+                   "formulae problems."),
      .box = {120, 480, 5535, 975}},
     {.control = "Label2",
-     .caption = "Click on the Subjects menu and start your venture with Zentory.",
+     // TRANSLATORS: "Subjects" is the menu of that name: use its translation (without "&").
+     .caption = N_("Click on the Subjects menu and start your venture with Zentory."),
      .box = {360, 1440, 3975, 615},
      .rgb = kInstructionYellow,
      .has_font = true,
@@ -36,7 +38,9 @@ extern const Panel about_panel_data;
 const Panel about_panel_data = {
     .name = "Picture22",
     .menu_item = "mnuab",
-    .menu_caption = "A&bout",
+    // TRANSLATORS: the menu item that shows this panel; "&" marks its access
+    // letter, which must differ from the other items' of the same menu.
+    .menu_caption = N_("A&bout"),
     .menu = MenuId::Help,
     .menu_order = 2,
     .width = 5775,
@@ -54,7 +58,9 @@ extern const Panel periodic_table_panel_data;
 const Panel periodic_table_panel_data = {
     .name = "Picture18",
     .menu_item = "mnuperiod",
-    .menu_caption = "&Periodic Table",
+    // TRANSLATORS: the menu item that shows this panel; "&" marks its access
+    // letter, which must differ from the other items' of the same menu.
+    .menu_caption = N_("&Periodic Table"),
     .menu = MenuId::Tools,
     .menu_order = 1,
     .width = 7575,

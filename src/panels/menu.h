@@ -10,6 +10,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "i18n/messages.h"
+
 namespace zentory::panels {
 
 enum class MenuId : std::uint8_t {
@@ -33,15 +35,29 @@ struct Menu {
 };
 
 inline constexpr Menu kMenus[] = {
-    {MenuId::File, "mnfi", "&File", MenuId::Bar},
-    {MenuId::Subjects, "mnumat", "&Subjects", MenuId::Bar},
-    {MenuId::Conversions, "mnucon", "&Conversions       ", MenuId::Subjects},
-    {MenuId::Geometry, "mnugeo", "&Geometry", MenuId::Subjects},
-    {MenuId::Algebra, "mnualg", "Algeb&ra", MenuId::Subjects},
-    {MenuId::Arithmetic, "mnuarith", "&Arithmatics", MenuId::Subjects},
-    {MenuId::Physics, "mnuphy", "&Physics", MenuId::Subjects},
-    {MenuId::Tools, "mnutool", "&Tools", MenuId::Bar},
-    {MenuId::Help, "mnuhe", "&Help", MenuId::Bar},
+    // TRANSLATORS: a menu of the menu bar; "&" marks its access letter, which
+    // must differ from the other menus' of the bar (File, Subjects, Tools, Help).
+    {MenuId::File, "mnfi", N_("&File"), MenuId::Bar},
+    // TRANSLATORS: the menu of the school subjects, whose items open the
+    // calculators; "&" marks its access letter.
+    {MenuId::Subjects, "mnumat", N_("&Subjects"), MenuId::Bar},
+    // TRANSLATORS: a submenu of Subjects; "&" marks its access letter, which
+    // must differ from the other submenus'. The blanks at its end are part of
+    // the English caption: keep some, or none.
+    {MenuId::Conversions, "mnucon", N_("&Conversions       "), MenuId::Subjects},
+    // TRANSLATORS: a submenu of Subjects; "&" marks its access letter.
+    {MenuId::Geometry, "mnugeo", N_("&Geometry"), MenuId::Subjects},
+    // TRANSLATORS: a submenu of Subjects; "&" marks its access letter.
+    {MenuId::Algebra, "mnualg", N_("Algeb&ra"), MenuId::Subjects},
+    // TRANSLATORS: a submenu of Subjects, arithmetic (the English caption's
+    // spelling is the program's own); "&" marks its access letter.
+    {MenuId::Arithmetic, "mnuarith", N_("&Arithmatics"), MenuId::Subjects},
+    // TRANSLATORS: a submenu of Subjects; "&" marks its access letter.
+    {MenuId::Physics, "mnuphy", N_("&Physics"), MenuId::Subjects},
+    // TRANSLATORS: a menu of the menu bar; "&" marks its access letter.
+    {MenuId::Tools, "mnutool", N_("&Tools"), MenuId::Bar},
+    // TRANSLATORS: a menu of the menu bar; "&" marks its access letter.
+    {MenuId::Help, "mnuhe", N_("&Help"), MenuId::Bar},
 };
 
 // Each menu has one row, and a parent's row comes before its children's.
@@ -73,11 +89,21 @@ struct CommandItem {
 };
 
 inline constexpr CommandItem kCommands[] = {
-    {"mnure", "&Reset", MenuId::File, 1, Command::Reset},
-    {"mnuex", "E&xit", MenuId::File, 2, Command::Exit},
-    {"calc", "&Calculator...", MenuId::Tools, 2, Command::Calculator},
-    {"mnuwork", "Show &Working", MenuId::Tools, 3, Command::ShowWorking},
-    {"mnuhow", "How To &Use...", MenuId::Help, 1, Command::HowToUse},
+    // TRANSLATORS: File menu: empties every field of every panel; "&" marks
+    // the access letter.
+    {"mnure", N_("&Reset"), MenuId::File, 1, Command::Reset},
+    // TRANSLATORS: File menu: ends the program; "&" marks the access letter.
+    {"mnuex", N_("E&xit"), MenuId::File, 2, Command::Exit},
+    // TRANSLATORS: Tools menu: starts the desktop's calculator program; "&"
+    // marks the access letter; "..." because it opens a window.
+    {"calc", N_("&Calculator..."), MenuId::Tools, 2, Command::Calculator},
+    // TRANSLATORS: Tools menu: opens a window that shows, step by step, how
+    // the last results were computed ("working" as in "show your working");
+    // "&" marks the access letter.
+    {"mnuwork", N_("Show &Working"), MenuId::Tools, 3, Command::ShowWorking},
+    // TRANSLATORS: Help menu: opens the help document; "&" marks the access
+    // letter.
+    {"mnuhow", N_("How To &Use..."), MenuId::Help, 1, Command::HowToUse},
 };
 
 }  // namespace zentory::panels

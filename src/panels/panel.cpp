@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "panels/panel.h"
 
+#include <vector>
+
 namespace zentory::panels {
 
 int Panel::field_index(std::string_view field_name) const {
@@ -11,26 +13,45 @@ int Panel::field_index(std::string_view field_name) const {
 
 namespace {
 
-// The Greek letters the panels show in the Symbol face, by their Latin key.
+// The Greek letters the panels show in the Symbol face, by their Latin key,
+// named in the language in use.
 std::string_view greek_name(char c) {
     switch (c) {
-    case 'a': return "alpha";
-    case 'b': return "beta";
-    case 'g': return "gamma";
-    case 'q': return "theta";
+    // TRANSLATORS: the Greek letter α by its name, as a screen reader reads
+    // it and as the working names the angle it stands for.
+    case 'a': return i18n::tr("alpha");
+    // TRANSLATORS: the Greek letter β by its name (see "alpha").
+    case 'b': return i18n::tr("beta");
+    // TRANSLATORS: the Greek letter γ by its name (see "alpha").
+    case 'g': return i18n::tr("gamma");
+    // TRANSLATORS: the Greek letter θ by its name (see "alpha").
+    case 'q': return i18n::tr("theta");
     default: return {};
     }
 }
 
 bool is_symbol(const Label& label) { return label.has_font && label.font.face == Face::Symbol; }
 
+// Whether a text ends a sentence, in any of the scripts of the catalogs.
+bool ends_sentence(std::string_view text) {
+    for (const std::string_view end : {".", ":", "-", "?", "!", "。", "？", "！", "؟", "।"})
+        if (text.ends_with(end)) return true;
+    return false;
+}
+
 }  // namespace
 
+std::string_view caption_text(const Label& label) {
+    if (is_symbol(label)) return label.caption;
+    return label.context.empty() ? i18n::tr(label.caption)
+                                 : i18n::trc(label.context, label.caption);
+}
+
 std::string_view accessible_name(const Panel& panel, const Field& field) {
-    if (!field.quantity.empty()) return field.quantity;
+    if (!field.quantity.empty()) return i18n::tr(field.quantity);
     const Label* label = find_label(panel.labels, field.label);
     if (label == nullptr) return field.name;
-    std::string_view name = label->caption;
+    std::string_view name = caption_text(*label);
     const auto trimmed = [](char c) { return c == ' ' || c == '='; };
     while (!name.empty() && trimmed(name.front())) name.remove_prefix(1);
     while (!name.empty() && trimmed(name.back())) name.remove_suffix(1);
@@ -40,13 +61,13 @@ std::string_view accessible_name(const Panel& panel, const Field& field) {
 }
 
 std::string_view spoken_name(const Panel& panel, const Field& field) {
-    return field.spoken.empty() ? accessible_name(panel, field) : field.spoken;
+    return field.spoken.empty() ? accessible_name(panel, field) : i18n::tr(field.spoken);
 }
 
 std::string spoken_caption(const Label& label) {
     std::string out;
     bool blank = false;
-    for (char c : label.caption) {
+    for (char c : caption_text(label)) {
         if (c == ' ') {
             blank = !out.empty();
             continue;
@@ -63,16 +84,21 @@ std::string spoken_caption(const Label& label) {
 }
 
 std::string panel_title(const Panel& panel) {
-    std::string title;
-    for (const Label& label : panel.labels) {
-        if (label.rgb != kTitleGreen) continue;
-        if (!title.empty()) title += " and ";
-        title += spoken_caption(label);
+    std::vector<std::string> titles;
+    for (const Label& label : panel.labels)
+        if (label.rgb == kTitleGreen) titles.push_back(spoken_caption(label));
+    if (!titles.empty()) return i18n::and_list(titles);
+    return without_access_key(i18n::tr(panel.menu_caption));
+}
+
+std::string without_access_key(std::string_view caption) {
+    std::string out;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        // "&&" stands for one "&".
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        out.push_back(caption[i]);
     }
-    if (!title.empty()) return title;
-    for (char c : panel.menu_caption)
-        if (c != '&') title.push_back(c);
-    return title;
+    return out;
 }
 
 std::string panel_instructions(const Panel& panel) {
@@ -86,9 +112,7 @@ std::string panel_instructions(const Panel& panel) {
     // Each caption is a sentence of its own (an equation has no full stop).
     std::string text;
     for (std::size_t i = first; i <= last && i < panel.labels.size(); ++i) {
-        if (!text.empty())
-            text +=
-                std::string_view(".:-?!").find(text.back()) == std::string_view::npos ? ". " : " ";
+        if (!text.empty()) text += ends_sentence(text) ? " " : ". ";
         text += spoken_caption(panel.labels[i]);
     }
     return text;

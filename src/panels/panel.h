@@ -14,6 +14,7 @@
 
 #include "eval/field_eval.h"
 #include "eval/working.h"
+#include "i18n/messages.h"
 #include "panels/menu.h"
 
 namespace zentory::panels {
@@ -45,10 +46,22 @@ inline constexpr std::uint32_t kTitleGreen = 0x80FF80;
 inline constexpr std::uint32_t kInstructionYellow = 0xFFFF80;
 inline constexpr std::uint32_t kWhite = 0xFFFFFF;
 
+// A caption with a context, inside a Label's initializer:
+//   {.control = "z1(145)", .caption = NC_("context", "?"), .box = ...}
+// sets both .caption and .context (the context follows the caption in
+// Label). xgettext extracts it as a message with that context (keyword
+// NC_:1c,2).
+#define NC_(context_, text_) text_, .context = context_
+
 // A caption on a transparent background, word-wrapped inside its box.
 struct Label {
     std::string_view control;  // "z1(174)"
     std::string_view caption;
+    // Where the caption stands, for a caption whose translation depends on
+    // it (msgctxt in the catalogs): the same English text can need two
+    // translations, such as the "?" ending two differently built questions.
+    // Written with NC_ below, so that xgettext sees it.
+    std::string_view context;
     Rect box;
     std::uint32_t rgb = kWhite;
     // The panel's font when has_font is false.
@@ -148,8 +161,16 @@ constexpr bool captions_resolve(std::span<const Field> fields, std::span<const L
     return true;
 }
 
-// A field's name for screen readers and tests: its quantity when given, else
-// its label's caption without '=' and blanks, a Greek letter spelled out.
+// A caption's text as the panel shows it: translated into the language in
+// use, but for a letter in the Symbol face, which stands for itself.
+std::string_view caption_text(const Label& label);
+
+// A menu caption without the "&" of its access key ("&&" stands for "&").
+std::string without_access_key(std::string_view caption);
+
+// A field's name for screen readers, the working and the tests, in the
+// language in use: its quantity when given, else its label's caption without
+// '=' and blanks, a Greek letter spelled out.
 std::string_view accessible_name(const Panel& panel, const Field& field);
 
 // The field's name as a screen reader reads it: its spoken name when given,

@@ -9,11 +9,11 @@ eval::NumberFormat number_format(const QLocale& locale) {
     if (decimal.empty()) decimal.push_back('.');
     // A locale whose group separator equals its decimal one cannot group.
     if (group == decimal) group.clear();
-    // Results take the locale's own digits along with its separators, where
-    // the number parse reads those digits back; ASCII digits otherwise.
+    // Results take the locale's own Arabic-Indic or Persian digits along with
+    // its separators; ASCII digits otherwise.
     const QString zero_digit = locale.zeroDigit();
     char32_t zero = U'0';
-    if (zero_digit.size() == 1 && eval::reads_digits(zero_digit.front().unicode()))
+    if (zero_digit.size() == 1 && eval::writes_local_digits(zero_digit.front().unicode()))
         zero = zero_digit.front().unicode();
     return eval::NumberFormat{std::move(decimal), std::move(group), zero};
 }

@@ -14,6 +14,8 @@
 #include <windows.h>
 #endif
 
+#include "i18n/messages.h"
+
 namespace zentory::shell {
 
 QStringList calculator_candidates() {
@@ -47,10 +49,16 @@ bool start_calculator() {
 
 QString calculator_search_description() {
 #ifdef Q_OS_WIN
-    return QStringLiteral("Calc.exe in the Windows folder");
+    // TRANSLATORS: where the calculator program was looked for on Windows.
+    return QString::fromUtf8(i18n::tr("Calc.exe in the Windows folder"));
 #else
-    return calculator_candidates().join(QStringLiteral(", ")) +
-           QStringLiteral(" on the program search path (PATH)");
+    std::vector<std::string> names;
+    for (const QString& name : calculator_candidates()) names.push_back(name.toStdString());
+    return QString::fromStdString(
+        // TRANSLATORS: where the calculator programs were looked for: {programs}
+        // lists their names ("gnome-calculator, kcalc").
+        i18n::fill(i18n::tr("{programs} on the program search path (PATH)"),
+                   {{"programs", i18n::plain_list(names)}}));
 #endif
 }
 
@@ -66,6 +74,23 @@ QStringList help_document_dirs() {
 }
 
 QString help_document_path(const QStringList& dirs) {
+    return help_document_path(dirs, i18n::LanguageSettings::from_environment());
+}
+
+QString help_document_path(const QStringList& dirs, const i18n::LanguageSettings& settings) {
+    const auto translated = [&dirs](std::string_view language) {
+        const QString name =
+            QStringLiteral("help/%1/Readme.html")
+                .arg(QString::fromUtf8(language.data(), static_cast<qsizetype>(language.size())));
+        for (const QString& dir : dirs) {
+            const QFileInfo file(QDir(dir).filePath(name));
+            if (file.isFile()) return file.canonicalFilePath();
+        }
+        return QString();
+    };
+    const std::string language = i18n::choose_language(
+        settings, [&translated](std::string_view l) { return !translated(l).isEmpty(); });
+    if (!language.empty()) return translated(language);
     for (const QString& dir : dirs) {
         const QFileInfo file(QDir(dir).filePath(QStringLiteral("Readme.html")));
         if (file.isFile()) return file.canonicalFilePath();

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "i18n/language.h"
+
 namespace zentory::shell {
 
 // The calculator programs looked for on PATH, in order.
@@ -29,8 +31,13 @@ QString calculator_search_description();
 // then the installed data folders.
 QStringList help_document_dirs();
 
-// "Readme.html" in the first of the folders that has it; empty when none has.
+// The help document in the user's language: DIR/help/LANG/Readme.html, the
+// language chosen from the environment as the message catalogs are (the
+// first of LANGUAGE's list that has a document, else LC_ALL, LC_MESSAGES,
+// LANG; "pt_BR" falls back to "pt"), in the first folder that has it; else
+// the English DIR/Readme.html. Empty when no folder has either.
 QString help_document_path(const QStringList& dirs = help_document_dirs());
+QString help_document_path(const QStringList& dirs, const i18n::LanguageSettings& settings);
 
 // Opens the help document with the desktop's viewer for its type. Returns
 // whether a document was found and handed over.

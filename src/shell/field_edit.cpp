@@ -21,6 +21,19 @@ int FieldEdit::key_code(const QKeyEvent& event) {
 }
 
 void FieldEdit::keyPressEvent(QKeyEvent* event) {
+    // The keypad's decimal key types "." or ",", as its layout says; in a
+    // field it stands for the decimal separator of the user's format.
+    const QString typed = event->text();
+    if ((event->modifiers() & Qt::KeypadModifier) && !m_decimal.isEmpty() && typed != m_decimal &&
+        (typed == QLatin1String(".") || typed == QLatin1String(","))) {
+        QKeyEvent decimal(event->type(), event->key(), event->modifiers(), m_decimal,
+                          event->isAutoRepeat(), static_cast<quint16>(event->count()));
+        QLineEdit::keyPressEvent(&decimal);
+        event->setAccepted(decimal.isAccepted());
+        const int code = key_code(decimal);
+        if (code != 0 && m_handler) m_handler(code);
+        return;
+    }
     QLineEdit::keyPressEvent(event);
     const int code = key_code(*event);
     if (code != 0 && m_handler) m_handler(code);

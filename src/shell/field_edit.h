@@ -19,6 +19,9 @@ public:
 
     explicit FieldEdit(QWidget* parent = nullptr);
     void set_key_handler(KeyHandler handler) { m_handler = std::move(handler); }
+    // The user's decimal separator, which the keypad's decimal key types
+    // whatever its key cap (a US keypad types "." under a German format).
+    void set_decimal_separator(const QString& decimal) { m_decimal = decimal; }
     // Where the field's tooltip and accessible description come from: the
     // step that last wrote the field, worked out only when one of them is
     // asked for (a tooltip event, a screen reader), not on every Enter.
@@ -42,6 +45,7 @@ protected:
 
 private:
     KeyHandler m_handler;
+    QString m_decimal;
     StepSource m_step;
 };
 

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPainter>
 
+#include "i18n/messages.h"
 #include "panels/link.h"
 #include "panels/registry.h"
 #include "shell/accessible.h"
@@ -73,6 +74,8 @@ private:
     FieldEdit* edit(int field) const { return m_view.fields().at(static_cast<std::size_t>(field)); }
     const PanelView& m_view;
 };
+// A text of the catalog, in the language in use.
+QString qtr(std::string_view msgid) { return qstr(i18n::tr(msgid)); }
 
 // The start-up size of the window and its place on the screen, in twips.
 constexpr int kStartWidth = 6000;
@@ -118,14 +121,14 @@ void MainWindow::build_menus() {
         QMenu* parent = nullptr;
         for (const auto& [id, menu] : menus)
             if (id == m.parent) parent = menu;
-        const QString caption = qstr(m.caption);
+        const QString caption = qtr(m.caption);
         QMenu* menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
         menu->setObjectName(qstr(m.name));
         menu->menuAction()->setObjectName(qstr(m.name));
         menus.emplace_back(m.id, menu);
     }
     const auto add_panel_item = [this](QMenu* menu, const panels::Panel& panel) {
-        QAction* action = menu->addAction(qstr(panel.menu_caption));
+        QAction* action = menu->addAction(qtr(panel.menu_caption));
         action->setObjectName(qstr(panel.menu_item));
         // The About item returns the whole window to its start-up layout.
         if (&panel == &panels::about_panel())
@@ -134,7 +137,7 @@ void MainWindow::build_menus() {
             connect(action, &QAction::triggered, this, [this, &panel] { show_panel(panel); });
     };
     const auto add_command_item = [this](QMenu* menu, const panels::CommandItem& item) {
-        QAction* action = menu->addAction(qstr(item.caption));
+        QAction* action = menu->addAction(qtr(item.caption));
         action->setObjectName(qstr(item.name));
         using panels::Command;
         switch (item.command) {
@@ -232,9 +235,14 @@ void MainWindow::how_to_use(const QStringList& dirs) {
     if (help_document_path(dirs).isEmpty()) {
         QStringList folders;
         for (const QString& dir : dirs) folders << QDir::toNativeSeparators(QDir::cleanPath(dir));
-        show_notice(QStringLiteral("How To Use"),
-                    QStringLiteral("The help document Readme.html was not found. Looked in:\n") +
-                        folders.join(QLatin1Char('\n')));
+        // TRANSLATORS: the title of a message window of How To Use.
+        show_notice(qstr(i18n::tr("How To Use")),
+                    qstr(i18n::fill(
+                        // TRANSLATORS: {file} is the help document's file name;
+                        // {folders} lists the folders searched, one a line.
+                        i18n::tr("The help document {file} was not found. Looked in:\n{folders}"),
+                        {{"file", "Readme.html"},
+                         {"folders", folders.join(QLatin1Char('\n')).toStdString()}})));
         return;
     }
     open_help_document(
@@ -249,11 +257,20 @@ void MainWindow::how_to_use(const QStringList& dirs) {
 void MainWindow::calculator() {
     if (start_calculator()) return;
     const QString found = find_calculator();
-    show_notice(QStringLiteral("Calculator"),
-                found.isEmpty() ? QStringLiteral("No calculator program was found. Looked for ") +
-                                      calculator_search_description() + QLatin1Char('.')
-                                : QStringLiteral("The calculator %1 could not be started.")
-                                      .arg(QDir::toNativeSeparators(found)));
+    show_notice(
+        // TRANSLATORS: the title of a message window of the Tools menu's
+        // Calculator command.
+        qstr(i18n::tr("Calculator")),
+        found.isEmpty()
+            // TRANSLATORS: {programs} names the calculator programs looked
+            // for and where ("gnome-calculator, kcalc on the program search
+            // path (PATH)").
+            ? qstr(i18n::fill(i18n::tr("No calculator program was found. Looked for "
+                                       "{programs}."),
+                              {{"programs", calculator_search_description().toStdString()}}))
+            // TRANSLATORS: {program} is the calculator program's path.
+            : qstr(i18n::fill(i18n::tr("The calculator {program} could not be started."),
+                              {{"program", QDir::toNativeSeparators(found).toStdString()}})));
 }
 
 HelpViewer* MainWindow::help_viewer() const { return m_help_viewer; }

@@ -38,6 +38,7 @@ PanelView::PanelView(const panels::Panel& panel, const eval::NumberFormat& fmt, 
             QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
         edit->setGeometry(px(field.box));
         edit->setReadOnly(field.locked);
+        edit->set_decimal_separator(QString::fromStdString(fmt.decimal));
         const int index = static_cast<int>(i);
         edit->set_key_handler([this, index](int code) { key_pressed(index, code); });
         edit->set_step_source([this, index] { return step(index); });
@@ -180,14 +181,15 @@ void PanelView::paintEvent(QPaintEvent* /*event*/) {
         const panels::Font& font = label.has_font ? label.font : m_panel.font;
         p.setFont(label.has_font ? qfont(font) : this->font());
         p.setPen(QColor::fromRgb(label.rgb));
-        p.drawText(px(label.box), kCaptionFlags, display_text(label.caption, font));
+        p.drawText(px(label.box), kCaptionFlags, display_text(panels::caption_text(label), font));
     }
 }
 
 QRect PanelView::caption_bounds(const panels::Label& label) const {
     const panels::Font& font = label.has_font ? label.font : m_panel.font;
     const QFontMetrics metrics(label.has_font ? qfont(font) : this->font());
-    return metrics.boundingRect(px(label.box), kCaptionFlags, display_text(label.caption, font));
+    return metrics.boundingRect(px(label.box), kCaptionFlags,
+                                display_text(panels::caption_text(label), font));
 }
 
 }  // namespace zentory::shell

@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include "i18n/messages.h"
+
 namespace zentory::shell {
 
 const QPixmap& picture(panels::Asset asset, qreal device_pixel_ratio) {
@@ -33,9 +35,13 @@ const QPixmap& picture(panels::Asset asset, qreal device_pixel_ratio) {
 
 QString picture_name(panels::Asset asset) {
     switch (asset) {
-    case panels::Asset::Texture: return QStringLiteral("Chalkboard texture");
-    case panels::Asset::Books: return QStringLiteral("A stack of books");
-    case panels::Asset::PeriodicTable: return QStringLiteral("Periodic table of the elements");
+    // TRANSLATORS: the panels' background picture, named for screen readers.
+    case panels::Asset::Texture: return QString::fromUtf8(i18n::tr("Chalkboard texture"));
+    // TRANSLATORS: the picture on the About panel, named for screen readers.
+    case panels::Asset::Books: return QString::fromUtf8(i18n::tr("A stack of books"));
+    case panels::Asset::PeriodicTable:
+        // TRANSLATORS: the Periodic Table panel's picture, named for screen readers.
+        return QString::fromUtf8(i18n::tr("Periodic table of the elements"));
     }
     return {};
 }
@@ -44,9 +50,14 @@ QString picture_description(panels::Asset asset) {
     if (asset != panels::Asset::PeriodicTable) return {};
     // Written by the picture script from the same element table as the
     // picture, and read only when a screen reader asks.
+    // Each line is one message of the catalog.
     QFile file(QStringLiteral(":/assets/periodic_table.txt"));
     if (!file.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(file.readAll()).trimmed();
+    QStringList lines;
+    for (const QByteArray& line : file.readAll().trimmed().split('\n'))
+        lines << QString::fromUtf8(
+            i18n::tr(std::string_view(line.constData(), static_cast<std::size_t>(line.size()))));
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace zentory::shell

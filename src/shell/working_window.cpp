@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "i18n/messages.h"
 #include "shell/panel_view.h"
 
 namespace zentory::shell {
@@ -20,20 +21,26 @@ QString qstr(std::string_view s) {
 
 // The panel's title: its first caption.
 QString title_of(const panels::Panel& panel) {
-    return panel.labels.empty() ? qstr(panel.name) : qstr(panel.labels.front().caption);
+    return panel.labels.empty() ? qstr(panel.name)
+                                : qstr(panels::caption_text(panel.labels.front()));
 }
+
+// TRANSLATORS: the title of the window that shows how the results were
+// computed ("working" as in "show your working"), and its name for screen
+// readers.
+constexpr std::string_view kWorking = N_("Working");
 
 }  // namespace
 
 WorkingWindow::WorkingWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("working"));
-    setWindowTitle(QStringLiteral("Working"));
+    setWindowTitle(qstr(i18n::tr(kWorking)));
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("working_text"));
     m_text->setReadOnly(true);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_text->setAccessibleName(QStringLiteral("Working"));
+    m_text->setAccessibleName(qstr(i18n::tr(kWorking)));
     m_text->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -66,8 +73,11 @@ void WorkingWindow::follow(const PanelView* view) {
     if (m_view != nullptr)
         connect(m_view, &PanelView::working_changed, this, &WorkingWindow::refresh);
     setWindowTitle(m_view == nullptr
-                       ? QStringLiteral("Working")
-                       : QStringLiteral("Working: %1").arg(title_of(m_view->panel())));
+                       ? qstr(i18n::tr(kWorking))
+                       // TRANSLATORS: the Working window's title; {panel} is the title of
+                       // the panel shown.
+                       : qstr(i18n::fill(i18n::tr("Working: {panel}"),
+                                         {{"panel", title_of(m_view->panel()).toStdString()}})));
     refresh();
 }
 
@@ -135,15 +145,23 @@ QString WorkingWindow::compose() const {
     const panels::Panel& panel = m_view->panel();
     const eval::EnterWorking* working = panel.fields.empty() ? nullptr : m_view->last_working();
     if (panel.fields.empty()) {
-        lines << QStringLiteral("This panel has no calculation.");
+        // TRANSLATORS: the Working window while a panel without fields (the
+        // About panel, the periodic table) is shown.
+        lines << qstr(i18n::tr("This panel has no calculation."));
     } else if (working == nullptr || working->field < 0) {
-        lines << QStringLiteral(
-            "Type the values you know and press Enter: the working of "
-            "each Enter shows here.");
+        lines << qstr(
+            // TRANSLATORS: the Working window before the first Enter on the panel.
+            i18n::tr("Type the values you know and press Enter: the working of "
+                     "each Enter shows here."));
     } else {
         const panels::Field& field = panel.fields[static_cast<std::size_t>(working->field)];
-        lines << QStringLiteral("Enter in %1 (%2)")
-                     .arg(qstr(panels::accessible_name(panel, field)), qstr(field.name));
+        lines << qstr(
+            // TRANSLATORS: the first line of the working: {quantity} is the name
+            // of the field Enter was pressed in ("Mass"), {field} its control
+            // name ("q1m"), which stays as it is.
+            i18n::fill(i18n::tr("Enter in {quantity} ({field})"),
+                       {{"quantity", i18n::isolate(panels::accessible_name(panel, field))},
+                        {"field", field.name}}));
         for (const std::string& line : working->lines) lines << QString::fromStdString(line);
     }
     return lines.join(QLatin1Char('\n'));

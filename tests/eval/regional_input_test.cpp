@@ -41,6 +41,18 @@ TEST(RegionalInput, ReadsWhatKeyboardsOfEachRegionType) {
         {"fa", kPersian, "\u06F2\u066B\u06F5", 2.5},
         {"fa", kPersian, "\u06F1\u06F2\u0663", 123},  // Persian and Arabic digits mixed
         {"en", kEnglish, "\u0663", 3},
+        // Devanagari and Bengali digits, as Hindi, Marathi and Bengali schools
+        // write them, in any locale.
+        {"hi", kEnglish, "\u0967\u0968\u0969", 123},
+        {"hi", kEnglish, "\u0968.\u096B", 2.5},
+        {"mr", kEnglish, "\u0967,\u0968\u0966\u0966", 1200},
+        {"bn", kEnglish, "\u09E8.\u09EB", 2.5},
+        {"bn", kEnglish, "\u09E7E\u09E9", 1000},
+        {"bn", kEnglish, "\u2212\u09EF", -9},
+        {"de", kGerman, "\u0969,\u096B", 3.5},
+        // The scripts' other letters stay junk.
+        {"hi", kEnglish, "\u0967\u0915", std::nullopt},
+        {"bn", kEnglish, "\u09E7\u09F0", std::nullopt},
         {"en", kEnglish, "\uFF11\uFF12.\uFF15", 12.5},
         {"de", kGerman, "\uFF10,\uFF15", 0.5},
         // The minus sign as "-", before the number and in the exponent.
@@ -83,7 +95,7 @@ TEST(RegionalInput, ReadsWhatKeyboardsOfEachRegionType) {
         {"en", kEnglish, "-\u22121", std::nullopt},
         {"en", kEnglish, "1\u2212", std::nullopt},
         {"en", kEnglish, "1e\u2212", std::nullopt},
-        {"en", kEnglish, "\u09E7", std::nullopt},        // Bengali one
+        {"en", kEnglish, "\u0E51", std::nullopt},        // Thai one
         {"en", kEnglish, "2\u00B2", std::nullopt},       // superscript two
         {"en", kEnglish, "\xC0\xB1", std::nullopt},      // overlong "1"
         {"en", kEnglish, "\xE0\x80\xB1", std::nullopt},  // overlong "1"
@@ -136,6 +148,7 @@ TEST(RegionalInput, ReadsNoByteOutsideTheText) {
 }
 
 TEST(RegionalInput, WrittenInTheLocalesDigitsAndReadBack) {
+    static const NumberFormat kDevanagari{".", ",", U'\u0966'};
     struct Written {
         const NumberFormat& fmt;
         double value;
@@ -150,6 +163,7 @@ TEST(RegionalInput, WrittenInTheLocalesDigitsAndReadBack) {
         {kPersian, 1e-5, "\u06F1E-\u06F0\u06F5"},
         {kRussian, 2254.1, "2254,1"},
         {kFullWidth, 2254.1, "\uFF12\uFF12\uFF15\uFF14.\uFF11"},
+        {kDevanagari, -2.5, "-\u0968.\u096B"},
     };
     for (const Written& c : cases) {
         SCOPED_TRACE(c.seven);
@@ -162,8 +176,8 @@ TEST(RegionalInput, WrittenInTheLocalesDigitsAndReadBack) {
         EXPECT_EQ(format15(*parse_number(*fifteen, c.fmt), c.fmt), fifteen);
     }
     // A script the parse cannot read is not written.
-    const NumberFormat bengali{".", ",", U'\u09E6'};
-    EXPECT_EQ(format7(2.5, bengali), "2.5");
+    const NumberFormat thai{".", ",", U'\u0E50'};
+    EXPECT_EQ(format7(2.5, thai), "2.5");
 }
 
 }  // namespace

@@ -16,23 +16,25 @@ constexpr Field kFields[] = {
      .box = {1440, 4080, 1575, 360},
      .locked = true,
      .label = "z1(195)",
-     .quantity = "first root"},
+     // TRANSLATORS: the names of the quadratic equation's two solutions (x1 and x2) in the
+     // working and for screen readers.
+     .quantity = N_("first root")},
     {.name = "ap1x2",
      .box = {1440, 4440, 1575, 360},
      .locked = true,
      .label = "z1(133)",
-     .quantity = "second root"},
+     .quantity = N_("second root")},
 };
 
 constexpr Label kLabels[] = {
     {.control = "z1(176)",
-     .caption = "Quadratic Equation",
+     .caption = N_("Quadratic Equation"),
      .box = {1080, 0, 2175, 255},
      .rgb = kTitleGreen,
      .has_font = true,
      .font = kTitleFont},
     {.control = "z1(125)",
-     .caption = "Consider that you have a quadratic equation represented by :-",
+     .caption = N_("Consider that you have a quadratic equation represented by :-"),
      .box = {120, 360, 4095, 495},
      .rgb = kInstructionYellow},
     // The superscript two, U+00B2, in UTF-8.
@@ -40,16 +42,24 @@ constexpr Label kLabels[] = {
      .caption = "a  x \xC2\xB2    +    b  x     +   c     =     0",
      .box = {840, 960, 2775, 255}},
     {.control = "z1(127)",
-     .caption = "Then enter the values of coefficients a,b and c to find the two possible values "
-                "of the variable x . This applicaton does not solves for imaginary numbers. ",
+     .caption =
+         // TRANSLATORS: an instruction; keep a, b, c and x. The English has spelling mistakes of
+     // its own: spell yours correctly.
+     N_("Then enter the values of coefficients a,b and c to find the two possible values "
+        "of the variable x . This applicaton does not solves for imaginary numbers. "),
      .box = {120, 1320, 3975, 975},
      .rgb = kInstructionYellow},
-    {.control = "z1(131)", .caption = "Then x is equal to", .box = {600, 3720, 1575, 255}},
+    // TRANSLATORS: Quadratic Equation: heads the two solutions: "Then x is equal to", "either ;
+    // [x1]", "or [x2]".
+    {.control = "z1(131)", .caption = N_("Then x is equal to"), .box = {600, 3720, 1575, 255}},
     {.control = "z1(128)", .caption = "a   =", .box = {960, 2520, 375, 255}},
     {.control = "z1(129)", .caption = "b  =", .box = {960, 2880, 375, 255}},
     {.control = "z1(130)", .caption = "c  =", .box = {960, 3240, 375, 255}},
-    {.control = "z1(195)", .caption = "either ;", .box = {600, 4080, 615, 255}},
-    {.control = "z1(133)", .caption = "or", .box = {960, 4440, 375, 255}},
+    // TRANSLATORS: Quadratic Equation: before the first solution's field: "either ; [x1]" then
+    // "or [x2]".
+    {.control = "z1(195)", .caption = N_("either ;"), .box = {600, 4080, 615, 255}},
+    // TRANSLATORS: Quadratic Equation: before the second solution's field.
+    {.control = "z1(133)", .caption = N_("or"), .box = {960, 4440, 375, 255}},
 };
 static_assert(captions_resolve(kFields, kLabels));
 
@@ -63,7 +73,9 @@ void compute(eval::Run& r, int /*field*/) {
     if (!r.guard({kA, kB, kC}, {kX1, kX2})) return;
     const auto q = [&r](Fld f) { return r.num(f); };
     // No statement here writes a, b or c, so both roots share one discriminant.
-    const eval::Value discriminant = r.note("discriminant", pow(q(kB), 2.0) - 4.0 * q(kA) * q(kC));
+    const eval::Value discriminant =
+        // TRANSLATORS: the working's name for b² − 4ac of the quadratic equation.
+        r.note(N_("discriminant"), pow(q(kB), 2.0) - 4.0 * q(kA) * q(kC));
     r.put7(kX1, (pow(discriminant, 0.5) - q(kB)) / 2.0 / q(kA));
     r.put7(kX2, (-q(kB) - pow(discriminant, 0.5)) / 2.0 / q(kA));
 }
@@ -73,7 +85,9 @@ void compute(eval::Run& r, int /*field*/) {
 const Panel quadratic_panel = {
     .name = "Picture10",
     .menu_item = "qe",
-    .menu_caption = "&Quadratic Equation",
+    // TRANSLATORS: the menu item that shows this panel; "&" marks its access
+    // letter, which must differ from the other items' of the same menu.
+    .menu_caption = N_("&Quadratic Equation"),
     .menu = MenuId::Algebra,
     .menu_order = 3,
     .width = 4215,

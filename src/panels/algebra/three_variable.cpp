@@ -33,30 +33,32 @@ constexpr Field kFields[] = {
      .box = {1800, 4440, 1575, 360},
      .locked = true,
      .label = "z1(108)",
-     .quantity = "result x"},
+     // TRANSLATORS: the names of the fields with the solutions x, y and z in the working and
+     // for screen readers; keep the letter.
+     .quantity = N_("result x")},
     {.name = "ap8y",
      .box = {1800, 4800, 1575, 360},
      .locked = true,
      .label = "z1(109)",
-     .quantity = "result y"},
+     .quantity = N_("result y")},
     {.name = "ap8z",
      .box = {1800, 5160, 1575, 360},
      .locked = true,
      .label = "z1(110)",
-     .quantity = "result z"},
+     .quantity = N_("result z")},
 };
 
 constexpr Label kLabels[] = {
     {.control = "z1(141)",
-     .caption = "Three Variable Equations",
+     .caption = N_("Three Variable Equations"),
      .box = {1200, 0, 2775, 255},
      .rgb = kTitleGreen,
      .has_font = true,
      .font = kTitleFont},
     {.control = "z1(94)",
-     .caption = "If you require to find the values of three variables through three different "
-                "equations then enter the values of the coefficients in the text boxes given "
-                "below. Let the three equations be :-",
+     .caption = N_("If you require to find the values of three variables through three different "
+                   "equations then enter the values of the coefficients in the text boxes given "
+                   "below. Let the three equations be :-"),
      .box = {120, 360, 4935, 975},
      .rgb = kInstructionYellow},
     {.control = "z1(95)",
@@ -69,8 +71,9 @@ constexpr Label kLabels[] = {
      .caption = "a3   x    +    b3  y     +    c3  z    =     c",
      .box = {840, 1920, 3255, 255}},
     {.control = "z1(98)",
-     .caption = "Then enter the values of  a1, a2, a3, a, b1, b2, b3, b, c1, c2, c3 and c  to get "
-                "the values of the variables x, y and z.",
+     .caption =
+         N_("Then enter the values of  a1, a2, a3, a, b1, b2, b3, b, c1, c2, c3 and c  to get "
+            "the values of the variables x, y and z."),
      .box = {120, 2280, 4575, 735},
      .rgb = kInstructionYellow},
     // The three equations' rows.
@@ -84,11 +87,17 @@ constexpr Label kLabels[] = {
     {.control = "z1(106)", .caption = "y  +", .box = {2280, 3840, 495, 255}},
     {.control = "z1(107)", .caption = "z  =", .box = {3600, 3840, 495, 255}},
     // The results.
-    {.control = "z1(111)", .caption = "Then ;", .box = {120, 4440, 615, 255}},
+    // TRANSLATORS: Three Variable Equations: heads the solutions: "Then ; x = [ ]", "while, y =
+    // [ ]", "and z = [ ]".
+    {.control = "z1(111)", .caption = N_("Then ;"), .box = {120, 4440, 615, 255}},
     {.control = "z1(108)", .caption = "x   =", .box = {1320, 4440, 375, 255}},
-    {.control = "z1(166)", .caption = "while,", .box = {120, 4800, 615, 255}},
+    // TRANSLATORS: Three Variable Equations: before "y = [ ]", the second solution.
+    {.control = "z1(166)", .caption = N_("while,"), .box = {120, 4800, 615, 255}},
     {.control = "z1(109)", .caption = "y  =", .box = {1320, 4800, 375, 255}},
-    {.control = "z1(161)", .caption = "and", .box = {120, 5160, 615, 255}},
+    {.control = "z1(161)",
+     // TRANSLATORS: Three Variable Equations: before "z = [ ]", the third solution.
+     .caption = NC_("three variable equations, before z =", "and"),
+     .box = {120, 5160, 615, 255}},
     {.control = "z1(110)", .caption = "z  =", .box = {1320, 5160, 375, 255}},
 };
 static_assert(captions_resolve(kFields, kLabels));
@@ -128,7 +137,9 @@ void compute(eval::Run& r, int /*field*/) {
 const Panel three_variable_panel = {
     .name = "Picture12",
     .menu_item = "three",
-    .menu_caption = "T&hree Variable Equations",
+    // TRANSLATORS: the menu item that shows this panel; "&" marks its access
+    // letter, which must differ from the other items' of the same menu.
+    .menu_caption = N_("T&hree Variable Equations"),
     .menu = MenuId::Algebra,
     .menu_order = 2,
     .width = 5055,

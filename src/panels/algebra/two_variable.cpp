@@ -21,25 +21,25 @@ constexpr Field kFields[] = {
      .box = {1680, 3960, 1575, 360},
      .locked = true,
      .label = "z1(123)",
-     .quantity = "result x"},
+     .quantity = N_("result x")},
     {.name = "ap2y",
      .box = {1680, 4320, 1575, 360},
      .locked = true,
      .label = "z1(124)",
-     .quantity = "result y"},
+     .quantity = N_("result y")},
 };
 
 constexpr Label kLabels[] = {
     {.control = "z1(175)",
-     .caption = "Two Variable Equations",
+     .caption = N_("Two Variable Equations"),
      .box = {1320, 0, 2535, 255},
      .rgb = kTitleGreen,
      .has_font = true,
      .font = kTitleFont},
     {.control = "z1(112)",
-     .caption = "If you require to find the values of two variables through two different "
-                "equations then enter the values of the coefficients in the text boxes given "
-                "below. Let the two equations be :-",
+     .caption = N_("If you require to find the values of two variables through two different "
+                   "equations then enter the values of the coefficients in the text boxes given "
+                   "below. Let the two equations be :-"),
      .box = {240, 360, 4455, 975},
      .rgb = kInstructionYellow},
     {.control = "z1(113)",
@@ -49,8 +49,8 @@ constexpr Label kLabels[] = {
      .caption = "a2   x    +    b2  y     =     b ",
      .box = {1320, 1800, 2295, 255}},
     {.control = "z1(115)",
-     .caption = "Then enter the values of  a1, a2, a, b1, b2 and b to get the values of the "
-                "variables x and y.",
+     .caption = N_("Then enter the values of  a1, a2, a, b1, b2 and b to get the values of the "
+                   "variables x and y."),
      .box = {240, 2280, 4335, 495},
      .rgb = kInstructionYellow},
     // The first equation's row.
@@ -62,9 +62,13 @@ constexpr Label kLabels[] = {
     {.control = "z1(120)", .caption = "y", .box = {2880, 3360, 255, 255}},
     {.control = "z1(121)", .caption = "=", .box = {3120, 3360, 255, 255}},
     // The results.
-    {.control = "z1(122)", .caption = "Then ;", .box = {120, 3960, 615, 255}},
+    {.control = "z1(122)", .caption = N_("Then ;"), .box = {120, 3960, 615, 255}},
     {.control = "z1(123)", .caption = "x  =", .box = {1200, 3960, 375, 255}},
-    {.control = "z1(150)", .caption = "and", .box = {120, 4320, 495, 255}},
+    {.control = "z1(150)",
+     // TRANSLATORS: Two Variable Equations: before "y = [ ]", the second and last solution,
+     // after "Then ; x = [ ]".
+     .caption = NC_("two variable equations, before y =", "and"),
+     .box = {120, 4320, 495, 255}},
     {.control = "z1(124)", .caption = "y =", .box = {1200, 4320, 375, 255}},
 };
 static_assert(captions_resolve(kFields, kLabels));
@@ -86,7 +90,9 @@ void compute(eval::Run& r, int /*field*/) {
 const Panel two_variable_panel = {
     .name = "Picture11",
     .menu_item = "tve",
-    .menu_caption = "T&wo Variable Equations",
+    // TRANSLATORS: the menu item that shows this panel; "&" marks its access
+    // letter, which must differ from the other items' of the same menu.
+    .menu_caption = N_("T&wo Variable Equations"),
     .menu = MenuId::Algebra,
     .menu_order = 1,
     .width = 4695,

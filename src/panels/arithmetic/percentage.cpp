@@ -22,67 +22,91 @@ constexpr Field kFields[] = {
     {.name = "ap7a",
      .box = {1200, 720, kInputW, kFieldH},
      .label = "z1(143)",
-     .quantity = "question 1 percent"},
+     // TRANSLATORS: the names of the fields in the working and for screen readers: question 1
+     // of the panel, the percentage asked for.
+     .quantity = N_("question 1 percent")},
     {.name = "ap7b",
      .box = {2760, 720, kInputW, kFieldH},
      .label = "z1(144)",
-     .quantity = "question 1 number"},
+     .quantity = N_("question 1 number")},
     {.name = "ap7c",
      .box = {1200, 1200, kAnswerW, kFieldH},
      .locked = true,
      .label = "z1(146)",
-     .quantity = "question 1 answer"},
+     .quantity = N_("question 1 answer")},
     {.name = "ap7d",
      .box = {480, 1920, kInputW, kFieldH},
      .label = "z1(147)",
-     .quantity = "question 2 value"},
+     .quantity = N_("question 2 value")},
     {.name = "ap7e",
      .box = {1800, 1920, kInputW, kFieldH},
      .label = "z1(148)",
-     .quantity = "question 2 percent"},
+     .quantity = N_("question 2 percent")},
     {.name = "ap7f",
      .box = {1200, 2400, kAnswerW, kFieldH},
      .locked = true,
      .label = "z1(151)",
-     .quantity = "question 2 answer"},
+     .quantity = N_("question 2 answer")},
     {.name = "ap7g",
      .box = {480, 3120, kInputW, kFieldH},
      .label = "z1(152)",
-     .quantity = "question 3 value"},
+     .quantity = N_("question 3 value")},
     {.name = "ap7h",
      .box = {2880, 3120, kInputW, kFieldH},
      .label = "z1(153)",
-     .quantity = "question 3 number"},
+     .quantity = N_("question 3 number")},
     {.name = "ap7i",
      .box = {1200, 3600, kAnswerW, kFieldH},
      .locked = true,
      .label = "z1(155)",
-     .quantity = "question 3 answer percent"},
+     .quantity = N_("question 3 answer percent")},
 };
 
 constexpr Label kLabels[] = {
     {.control = "z1(138)",
-     .caption = "Percentage Problems",
+     .caption = N_("Percentage Problems"),
      .box = {1320, 0, 2295, kLabelH},
      .rgb = kTitleGreen,
      .has_font = true,
      .font = kTitleFont},
     {.control = "z1(142)",
-     .caption = "Enter first two values in each case to get last value.",
+     // TRANSLATORS: the instruction of the Percentage Problems panel.
+     .caption = N_("Enter first two values in each case to get last value."),
      .box = {240, 240, 4215, kLabelH},
      .rgb = kInstructionYellow},
-    {.control = "z1(143)", .caption = "1) What is", .box = {240, 720, 975, kLabelH}},
-    {.control = "z1(144)", .caption = "% of", .box = {2280, 720, 615, kLabelH}},
-    {.control = "z1(145)", .caption = "?", .box = {3840, 720, 255, kLabelH}},
-    {.control = "z1(146)", .caption = "Ans.", .box = {3000, 1200, 495, kLabelH}},
+    // TRANSLATORS: Percentage Problems, question 1, read with the fields between the texts: "1)
+    // What is [ ] % of [ ] ?" and under it "Ans. [ ]". Each text keeps its fixed place beside
+    // the fields: choose words that read well in that order.
+    {.control = "z1(143)", .caption = N_("1) What is"), .box = {240, 720, 975, kLabelH}},
+    // TRANSLATORS: Percentage Problems, questions 1 and 3: stands between two fields, "[ ] % of
+    // [ ]".
+    {.control = "z1(144)", .caption = N_("% of"), .box = {2280, 720, 615, kLabelH}},
+    {.control = "z1(145)",
+     // TRANSLATORS: ends question 1 of the Percentage Problems panel, "1) What is [ ] % of [ ]
+     // ?": your language's question mark, or what ends this question ("what is ... of ...?").
+     .caption = NC_("percentage, end of question 1", "?"),
+     .box = {3840, 720, 255, kLabelH}},
+    // TRANSLATORS: short for "answer", before the field with the answer.
+    {.control = "z1(146)", .caption = N_("Ans."), .box = {3000, 1200, 495, kLabelH}},
     {.control = "z1(147)", .caption = "2)", .box = {240, 1920, 255, kLabelH}},
-    {.control = "z1(148)", .caption = "is", .box = {1560, 1920, 135, kLabelH}},
-    {.control = "z1(149)", .caption = " % of what   ?", .box = {2880, 1920, 1215, kLabelH}},
-    {.control = "z1(151)", .caption = "Ans.", .box = {3000, 2400, 375, kLabelH}},
+    // TRANSLATORS: Percentage Problems, question 2, read with the fields: "2) [ ] is [ ] % of
+    // what ?" and "Ans. [ ]".
+    {.control = "z1(148)", .caption = N_("is"), .box = {1560, 1920, 135, kLabelH}},
+    // TRANSLATORS: Percentage Problems, question 2, after the second field: "[ ] is [ ] % of
+    // what ?". The blanks place the text beside the fields.
+    {.control = "z1(149)", .caption = N_(" % of what   ?"), .box = {2880, 1920, 1215, kLabelH}},
+    {.control = "z1(151)", .caption = N_("Ans."), .box = {3000, 2400, 375, kLabelH}},
     {.control = "z1(152)", .caption = "3)", .box = {240, 3120, 255, kLabelH}},
-    {.control = "z1(153)", .caption = " is  what  % of", .box = {1560, 3120, 1335, kLabelH}},
-    {.control = "z1(154)", .caption = "?", .box = {3960, 3120, 255, kLabelH}},
-    {.control = "z1(155)", .caption = "%   Ans.", .box = {2880, 3600, 855, kLabelH}},
+    // TRANSLATORS: Percentage Problems, question 3, read with the fields: "3) [ ] is what % of
+    // [ ] ?" and "[ ] % Ans.". The blanks place the text beside the fields.
+    {.control = "z1(153)", .caption = N_(" is  what  % of"), .box = {1560, 3120, 1335, kLabelH}},
+    {.control = "z1(154)",
+     // TRANSLATORS: ends question 3 of the Percentage Problems panel, "3) [ ] is what % of [ ]
+     // ?": your language's question mark, or what ends this question ("... is what % of ...?").
+     .caption = NC_("percentage, end of question 3", "?"),
+     .box = {3960, 3120, 255, kLabelH}},
+    // TRANSLATORS: Percentage Problems, question 3, after the answer field: "[answer] % Ans.".
+    {.control = "z1(155)", .caption = N_("%   Ans."), .box = {2880, 3600, 855, kLabelH}},
 };
 static_assert(captions_resolve(kFields, kLabels));
 
@@ -112,7 +136,9 @@ void compute(Run& r, int /*field*/) {
 const Panel percentage_panel = {
     .name = "Picture14",
     .menu_item = "per",
-    .menu_caption = "Per&centage Problems",
+    // TRANSLATORS: the menu item that shows this panel; "&" marks its access
+    // letter, which must differ from the other items' of the same menu.
+    .menu_caption = N_("Per&centage Problems"),
     .menu = MenuId::Arithmetic,
     .menu_order = 1,
     .width = 4575,

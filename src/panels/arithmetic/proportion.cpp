@@ -38,111 +38,150 @@ constexpr Field kFields[] = {
     {.name = "ap9g",
      .box = {720, 1320, kFieldW, kFieldH12},
      .label = "z1(169)",
-     .quantity = "case 1 workers g",
-     .spoken = "case 1, first number of workers"},
+     // TRANSLATORS: the names of the fields in the working: case 1 of the panel, a number of
+     // workers; "g" is the letter of the field: keep it.
+     .quantity = N_("case 1 workers g"),
+     // TRANSLATORS: the names of the fields as a screen reader reads them: case 1 of the panel,
+     // the first number of workers.
+     .spoken = N_("case 1, first number of workers")},
     {.name = "ap9h",
      .box = {3840, 1320, kFieldW, kFieldH12},
      .label = "z1(170)",
-     .quantity = "case 1 works h",
-     .spoken = "case 1, first number of works"},
+     // TRANSLATORS: a field's name in the working: case 1, an amount of work (a number of tasks
+     // done); keep the letter.
+     .quantity = N_("case 1 works h"),
+     .spoken = N_("case 1, first number of works")},
     {.name = "ap9i",
      .box = {720, 1680, kFieldW, kFieldH12},
      .label = "z1(173)",
-     .quantity = "case 1 workers i",
-     .spoken = "case 1, second number of workers"},
+     .quantity = N_("case 1 workers i"),
+     .spoken = N_("case 1, second number of workers")},
     {.name = "ap9j",
      .box = {3840, 1680, kFieldW, kFieldH12},
      .label = "z1(92)",
-     .quantity = "case 1 works j",
-     .spoken = "case 1, second number of works"},
+     .quantity = N_("case 1 works j"),
+     .spoken = N_("case 1, second number of works")},
     {.name = "ap9k",
      .box = {720, 2280, kFieldW, kFieldH12},
      .label = "z1(177)",
-     .quantity = "case 2 workers k",
-     .spoken = "case 2, first number of workers"},
+     .quantity = N_("case 2 workers k"),
+     .spoken = N_("case 2, first number of workers")},
     {.name = "ap9l",
      .box = {3840, 2280, kFieldW, kFieldH12},
      .label = "z1(178)",
-     .quantity = "case 2 time l",
-     .spoken = "case 2, first time"},
+     // TRANSLATORS: a field's name in the working: case 2, a length of time; keep the letter.
+     .quantity = N_("case 2 time l"),
+     .spoken = N_("case 2, first time")},
     {.name = "ap9m",
      .box = {720, 2640, kFieldW, kFieldH12},
      .label = "z1(180)",
-     .quantity = "case 2 workers m",
-     .spoken = "case 2, second number of workers"},
+     .quantity = N_("case 2 workers m"),
+     .spoken = N_("case 2, second number of workers")},
     {.name = "ap9n",
      .box = {3840, 2640, kFieldW, kFieldH12},
      .label = "z1(156)",
-     .quantity = "case 2 time n",
-     .spoken = "case 2, second time"},
+     .quantity = N_("case 2 time n"),
+     .spoken = N_("case 2, second time")},
     {.name = "ap9a",
      .box = {720, 3240, kFieldW, kFieldH3},
      .label = "z1(185)",
-     .quantity = "case 3 workers a",
-     .spoken = "case 3, first number of workers"},
+     .quantity = N_("case 3 workers a"),
+     .spoken = N_("case 3, first number of workers")},
     {.name = "ap9b",
      .box = {3840, 3240, kFieldW, kFieldH3},
      .label = "z1(186)",
-     .quantity = "case 3 works b",
-     .spoken = "case 3, first number of works"},
+     .quantity = N_("case 3 works b"),
+     .spoken = N_("case 3, first number of works")},
     {.name = "ap9c",
      .box = {2280, 3600, kFieldW, kFieldH3},
      .label = "z1(187)",
-     .quantity = "case 3 time c",
-     .spoken = "case 3, first time"},
+     .quantity = N_("case 3 time c"),
+     .spoken = N_("case 3, first time")},
     {.name = "ap9d",
      .box = {720, 4080, kFieldW, kFieldH3},
      .label = "z1(189)",
-     .quantity = "case 3 workers d",
-     .spoken = "case 3, second number of workers"},
+     .quantity = N_("case 3 workers d"),
+     .spoken = N_("case 3, second number of workers")},
     {.name = "ap9e",
      .box = {3840, 4080, kFieldW, kFieldH3},
      .label = "z1(158)",
-     .quantity = "case 3 works e",
-     .spoken = "case 3, second number of works"},
+     .quantity = N_("case 3 works e"),
+     .spoken = N_("case 3, second number of works")},
     {.name = "ap9f",
      .box = {2280, 4440, kFieldW, kFieldH3},
      .label = "z1(159)",
-     .quantity = "case 3 time f",
-     .spoken = "case 3, second time"},
+     .quantity = N_("case 3 time f"),
+     .spoken = N_("case 3, second time")},
 };
 
 constexpr Label kLabels[] = {
     {.control = "z1(181)",
-     .caption = "Proportionality Problems",
+     .caption = N_("Proportionality Problems"),
      .box = {1920, 0, 2775, kLabelH},
      .rgb = kTitleGreen,
      .has_font = true,
      .font = kTitleFont},
     {.control = "z1(75)",
-     .caption = "In the first and second case enter the first two values and one more to get "
-                "the unknown value while in the third case enter the first three values and "
-                "then two more to get the unknown value.",
+     .caption = N_("In the first and second case enter the first two values and one more to get "
+                   "the unknown value while in the third case enter the first three values and "
+                   "then two more to get the unknown value."),
      .box = {120, 360, 6015, 735},
      .rgb = kInstructionYellow},
     // Case 1.
-    {.control = "z1(169)", .caption = "If", .box = {360, 1320, 255, kLabelH}},
-    {.control = "z1(170)", .caption = "workers can do", .box = {2400, 1320, 1455, kLabelH}},
-    {.control = "z1(172)", .caption = "works.", .box = {5520, 1320, 615, kLabelH}},
-    {.control = "z1(173)", .caption = "Then", .box = {240, 1680, 495, kLabelH}},
-    {.control = "z1(92)", .caption = "workers can do", .box = {2400, 1680, 1455, kLabelH}},
-    {.control = "z1(93)", .caption = "works.", .box = {5520, 1680, 615, kLabelH}},
+    // TRANSLATORS: Proportionality Problems, read with the fields between the texts: "If [ ]
+    // workers can do [ ] works. Then [ ] workers can do [ ] works." Each text keeps its fixed
+    // place beside the fields: choose words that read well in that order.
+    {.control = "z1(169)", .caption = N_("If"), .box = {360, 1320, 255, kLabelH}},
+    // TRANSLATORS: Proportionality Problems: "If [ ] workers can do [ ] works." ("works":
+    // pieces of work, tasks).
+    {.control = "z1(170)", .caption = N_("workers can do"), .box = {2400, 1320, 1455, kLabelH}},
+    {.control = "z1(172)",
+     // TRANSLATORS: Proportionality Problems: the end of the first line, the condition: "If [ ]
+     // workers can do [ ] works." ("works": pieces of work). Where your language ends a
+     // condition differently from a statement, say it here.
+     .caption = NC_("proportionality, end of an If line", "works."),
+     .box = {5520, 1320, 615, kLabelH}},
+    // TRANSLATORS: Proportionality Problems: begins the sentence with the unknown: "Then [ ]
+    // workers can do [ ] works."
+    {.control = "z1(173)", .caption = N_("Then"), .box = {240, 1680, 495, kLabelH}},
+    {.control = "z1(92)", .caption = N_("workers can do"), .box = {2400, 1680, 1455, kLabelH}},
+    {.control = "z1(93)",
+     // TRANSLATORS: Proportionality Problems: the end of the second line, what follows: "Then [ ]
+     // workers can do [ ] works."
+     .caption = NC_("proportionality, end of a Then line", "works."),
+     .box = {5520, 1680, 615, kLabelH}},
     // Case 2.
-    {.control = "z1(177)", .caption = "If", .box = {360, 2280, 255, kLabelH}},
-    {.control = "z1(178)", .caption = "workers work in", .box = {2400, 2280, 1455, kLabelH}},
-    {.control = "z1(179)", .caption = "time.", .box = {5520, 2280, 495, kLabelH}},
-    {.control = "z1(180)", .caption = "Then", .box = {240, 2640, 495, kLabelH}},
-    {.control = "z1(156)", .caption = "workers work in", .box = {2400, 2640, 1455, kLabelH}},
-    {.control = "z1(157)", .caption = "time.", .box = {5520, 2640, 495, kLabelH}},
+    {.control = "z1(177)", .caption = N_("If"), .box = {360, 2280, 255, kLabelH}},
+    // TRANSLATORS: Proportionality Problems, case 2: "If [ ] workers work in [ ] time. Then [ ]
+    // workers work in [ ] time."
+    {.control = "z1(178)", .caption = N_("workers work in"), .box = {2400, 2280, 1455, kLabelH}},
+    {.control = "z1(179)",
+     // TRANSLATORS: Proportionality Problems: the end of a first line, the condition: "If [ ]
+     // workers work in [ ] time." and (case 3) "If [ ] workers can do [ ] works in [ ] time."
+     .caption = NC_("proportionality, end of an If line", "time."),
+     .box = {5520, 2280, 495, kLabelH}},
+    {.control = "z1(180)", .caption = N_("Then"), .box = {240, 2640, 495, kLabelH}},
+    {.control = "z1(156)", .caption = N_("workers work in"), .box = {2400, 2640, 1455, kLabelH}},
+    {.control = "z1(157)",
+     // TRANSLATORS: Proportionality Problems: the end of a second line, what follows: "Then [ ]
+     // workers work in [ ] time." and (case 3) "Then ... works in [ ] time."
+     .caption = NC_("proportionality, end of a Then line", "time."),
+     .box = {5520, 2640, 495, kLabelH}},
     // Case 3.
-    {.control = "z1(185)", .caption = "If", .box = {480, 3240, 255, kLabelH}},
-    {.control = "z1(186)", .caption = "workers can do", .box = {2400, 3240, 1455, kLabelH}},
-    {.control = "z1(187)", .caption = "works in", .box = {1440, 3600, 855, kLabelH}},
-    {.control = "z1(188)", .caption = "time.", .box = {3960, 3600, 495, kLabelH}},
-    {.control = "z1(189)", .caption = "Then", .box = {240, 4080, 495, kLabelH}},
-    {.control = "z1(158)", .caption = "workers can do", .box = {2400, 4080, 1455, kLabelH}},
-    {.control = "z1(159)", .caption = "works in", .box = {1440, 4440, 855, kLabelH}},
-    {.control = "z1(160)", .caption = "time.", .box = {3960, 4440, 495, kLabelH}},
+    {.control = "z1(185)", .caption = N_("If"), .box = {480, 3240, 255, kLabelH}},
+    {.control = "z1(186)", .caption = N_("workers can do"), .box = {2400, 3240, 1455, kLabelH}},
+    // TRANSLATORS: Proportionality Problems, case 3: "If [ ] workers can do [ ] works in [ ]
+    // time."
+    {.control = "z1(187)", .caption = N_("works in"), .box = {1440, 3600, 855, kLabelH}},
+    {.control = "z1(188)",
+     .caption = NC_("proportionality, end of an If line", "time."),
+     .box = {3960, 3600, 495, kLabelH}},
+    {.control = "z1(189)", .caption = N_("Then"), .box = {240, 4080, 495, kLabelH}},
+    {.control = "z1(158)", .caption = N_("workers can do"), .box = {2400, 4080, 1455, kLabelH}},
+    {.control = "z1(159)", .caption = N_("works in"), .box = {1440, 4440, 855, kLabelH}},
+    {.control = "z1(160)",
+     .caption = NC_("proportionality, end of a Then line", "time."),
+     .box = {3960, 4440, 495, kLabelH}},
 };
 static_assert(captions_resolve(kFields, kLabels));
 
@@ -193,7 +232,9 @@ void compute(Run& r, int field) {
 const Panel proportion_panel = {
     .name = "Picture6",
     .menu_item = "pp",
-    .menu_caption = "Proportio&nality Problems",
+    // TRANSLATORS: the menu item that shows this panel; "&" marks its access
+    // letter, which must differ from the other items' of the same menu.
+    .menu_caption = N_("Proportio&nality Problems"),
     .menu = MenuId::Arithmetic,
     .menu_order = 2,
     .width = 6255,

@@ -25,19 +25,22 @@ static_assert(std::size(kFields) == kUnits);
 
 constexpr Label kLabels[] = {
     {.control = "z1(168)",
-     .caption = "Area Conversions",
+     .caption = N_("Area Conversions"),
      .box = {600, 0, 1935, 255},
      .rgb = kTitleGreen,
      .has_font = true,
      .font = kTitleFont},
-    {.control = "z1(25)", .caption = "Sq. Inch", .box = {120, 480, 855, 255}},
-    {.control = "z1(26)", .caption = "Sq. Foot", .box = {120, 840, 855, 255}},
-    {.control = "z1(27)", .caption = "Sq. Yard", .box = {120, 1200, 975, 255}},
-    {.control = "z1(28)", .caption = "Sq. Meter", .box = {120, 1560, 975, 255}},
-    {.control = "z1(29)", .caption = "Sq.Chain", .box = {120, 1920, 975, 255}},
-    {.control = "z1(30)", .caption = "Acre", .box = {120, 2280, 855, 255}},
-    {.control = "z1(31)", .caption = "Hectare", .box = {120, 2640, 855, 255}},
-    {.control = "z1(32)", .caption = "Sq. Mile", .box = {120, 3000, 855, 255}},
+    // TRANSLATORS: the units of area of the Area Conversions panel; "Sq." is short for
+    // "square": square inch.
+    {.control = "z1(25)", .caption = N_("Sq. Inch"), .box = {120, 480, 855, 255}},
+    {.control = "z1(26)", .caption = N_("Sq. Foot"), .box = {120, 840, 855, 255}},
+    {.control = "z1(27)", .caption = N_("Sq. Yard"), .box = {120, 1200, 975, 255}},
+    {.control = "z1(28)", .caption = N_("Sq. Meter"), .box = {120, 1560, 975, 255}},
+    // TRANSLATORS: a unit of area: a square chain (a chain is 22 yards).
+    {.control = "z1(29)", .caption = N_("Sq.Chain"), .box = {120, 1920, 975, 255}},
+    {.control = "z1(30)", .caption = N_("Acre"), .box = {120, 2280, 855, 255}},
+    {.control = "z1(31)", .caption = N_("Hectare"), .box = {120, 2640, 855, 255}},
+    {.control = "z1(32)", .caption = N_("Sq. Mile"), .box = {120, 3000, 855, 255}},
 };
 static_assert(captions_resolve(kFields, kLabels));
 
@@ -78,7 +81,9 @@ constexpr FactorTable area_conversion = {
 const Panel area_panel = {
     .name = "Picture3",
     .menu_item = "ac",
-    .menu_caption = "&Area Conversions",
+    // TRANSLATORS: the menu item that shows this panel; "&" marks its access
+    // letter, which must differ from the other items' of the same menu.
+    .menu_caption = N_("&Area Conversions"),
     .menu = MenuId::Conversions,
     .menu_order = 3,
     .width = 2775,

@@ -32,25 +32,36 @@ static_assert(std::size(kFields) == kUnits);
 
 constexpr Label kLabels[] = {
     {.control = "z1(174)",
-     .caption = "Length Conversions",
+     // TRANSLATORS: the title of the panel that converts units of length.
+     .caption = N_("Length Conversions"),
      .box = {1920, 0, 2415, 255},
      .rgb = kTitleGreen,
      .has_font = true,
      .font = kTitleFont},
-    {.control = "z1(0)", .caption = "Centimeter", .box = {120, 480, 975, 255}},
-    {.control = "z1(1)", .caption = "Inch", .box = {120, 840, 975, 255}},
-    {.control = "z1(2)", .caption = "Foot", .box = {120, 1200, 975, 255}},
-    {.control = "z1(3)", .caption = "Yard", .box = {120, 1560, 975, 255}},
-    {.control = "z1(4)", .caption = "Meter", .box = {120, 1920, 975, 255}},
-    {.control = "z1(5)", .caption = "Fathom", .box = {120, 2280, 975, 255}},
-    {.control = "z1(6)", .caption = "Rod (Pole)", .box = {120, 2640, 1095, 255}},
-    {.control = "z1(7)", .caption = "Chain", .box = {3120, 480, 975, 255}},
-    {.control = "z1(91)", .caption = "Cable", .box = {3120, 840, 975, 255}},
-    {.control = "z1(8)", .caption = "Furlong", .box = {3120, 1200, 975, 255}},
-    {.control = "z1(9)", .caption = "Kilometer", .box = {3120, 1560, 975, 255}},
-    {.control = "z1(10)", .caption = "Mile", .box = {3120, 1920, 975, 255}},
-    {.control = "z1(11)", .caption = "Knot", .box = {3120, 2280, 975, 255}},
-    {.control = "z1(12)", .caption = "League", .box = {3120, 2640, 975, 255}},
+    // TRANSLATORS: the units of length of the Length Conversions panel, each beside its field:
+    // use the names your schools use, the same in every panel.
+    {.control = "z1(0)", .caption = N_("Centimeter"), .box = {120, 480, 975, 255}},
+    {.control = "z1(1)", .caption = N_("Inch"), .box = {120, 840, 975, 255}},
+    {.control = "z1(2)", .caption = N_("Foot"), .box = {120, 1200, 975, 255}},
+    {.control = "z1(3)", .caption = N_("Yard"), .box = {120, 1560, 975, 255}},
+    {.control = "z1(4)", .caption = N_("Meter"), .box = {120, 1920, 975, 255}},
+    // TRANSLATORS: a unit of length: 6 feet, used for the depth of water.
+    {.control = "z1(5)", .caption = N_("Fathom"), .box = {120, 2280, 975, 255}},
+    // TRANSLATORS: a unit of length: 5.5 yards; "pole" is its other English name.
+    {.control = "z1(6)", .caption = N_("Rod (Pole)"), .box = {120, 2640, 1095, 255}},
+    // TRANSLATORS: a unit of length: 22 yards.
+    {.control = "z1(7)", .caption = N_("Chain"), .box = {3120, 480, 975, 255}},
+    // TRANSLATORS: a unit of length at sea, the cable's length: a tenth of a nautical mile.
+    {.control = "z1(91)", .caption = N_("Cable"), .box = {3120, 840, 975, 255}},
+    // TRANSLATORS: a unit of length: 220 yards.
+    {.control = "z1(8)", .caption = N_("Furlong"), .box = {3120, 1200, 975, 255}},
+    {.control = "z1(9)", .caption = N_("Kilometer"), .box = {3120, 1560, 975, 255}},
+    {.control = "z1(10)", .caption = N_("Mile"), .box = {3120, 1920, 975, 255}},
+    // TRANSLATORS: a unit of length here: the nautical mile, the distance a ship makes in an
+    // hour at one knot.
+    {.control = "z1(11)", .caption = N_("Knot"), .box = {3120, 2280, 975, 255}},
+    // TRANSLATORS: a unit of length: 3 miles.
+    {.control = "z1(12)", .caption = N_("League"), .box = {3120, 2640, 975, 255}},
 };
 static_assert(captions_resolve(kFields, kLabels));
 
@@ -115,7 +126,9 @@ constexpr FactorTable length_conversion = {
 const Panel length_panel = {
     .name = "Picture2",
     .menu_item = "lc",
-    .menu_caption = "&Length Conversions",
+    // TRANSLATORS: the menu item that shows this panel; "&" marks its access
+    // letter, which must differ from the other items' of the same menu.
+    .menu_caption = N_("&Length Conversions"),
     .menu = MenuId::Conversions,
     .menu_order = 1,
     .width = 5775,

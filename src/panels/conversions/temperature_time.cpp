@@ -24,25 +24,27 @@ constexpr Field kFields[] = {
 
 constexpr Label kLabels[] = {
     {.control = "z1(41)",
-     .caption = "Temperature Conversions",
+     .caption = N_("Temperature Conversions"),
      .box = {360, 0, 2775, 255},
      .rgb = kTitleGreen,
      .has_font = true,
      .font = kTitleFont},
     {.control = "z1(45)",
-     .caption = "Time Conversions",
+     .caption = N_("Time Conversions"),
      .box = {720, 1680, 2055, 255},
      .rgb = kTitleGreen,
      .has_font = true,
      .font = kTitleFont},
-    {.control = "z1(42)", .caption = "Celsius", .box = {120, 480, 855, 255}},
-    {.control = "z1(43)", .caption = "Fahrenheit", .box = {120, 840, 1095, 255}},
-    {.control = "z1(44)", .caption = "Kelvin", .box = {120, 1200, 855, 255}},
-    {.control = "z1(134)", .caption = "Second", .box = {120, 2160, 975, 255}},
-    {.control = "z1(135)", .caption = "Minute", .box = {120, 2520, 1095, 255}},
-    {.control = "z1(136)", .caption = "Hour", .box = {120, 2880, 975, 255}},
-    {.control = "z1(137)", .caption = "Day", .box = {120, 3240, 855, 255}},
-    {.control = "z1(140)", .caption = "Year", .box = {120, 3600, 1215, 255}},
+    {.control = "z1(42)", .caption = N_("Celsius"), .box = {120, 480, 855, 255}},
+    {.control = "z1(43)", .caption = N_("Fahrenheit"), .box = {120, 840, 1095, 255}},
+    {.control = "z1(44)", .caption = N_("Kelvin"), .box = {120, 1200, 855, 255}},
+    // TRANSLATORS: the units of time of the Time Conversions part of the panel.
+    {.control = "z1(134)", .caption = N_("Second"), .box = {120, 2160, 975, 255}},
+    {.control = "z1(135)", .caption = N_("Minute"), .box = {120, 2520, 1095, 255}},
+    {.control = "z1(136)", .caption = N_("Hour"), .box = {120, 2880, 975, 255}},
+    {.control = "z1(137)", .caption = N_("Day"), .box = {120, 3240, 855, 255}},
+    // TRANSLATORS: a unit of time: a year of 365.25 days.
+    {.control = "z1(140)", .caption = N_("Year"), .box = {120, 3600, 1215, 255}},
 };
 static_assert(captions_resolve(kFields, kLabels));
 
@@ -122,7 +124,9 @@ void compute(Run& r, int field) {
 const Panel temperature_time_panel = {
     .name = "Picture5",
     .menu_item = "mc",
-    .menu_caption = "&More Converions",
+    // TRANSLATORS: the menu item that shows this panel; "&" marks its access
+    // letter, which must differ from the other items' of the same menu.
+    .menu_caption = N_("&More Converions"),
     .menu = MenuId::Conversions,
     .menu_order = 5,
     .width = 2895,

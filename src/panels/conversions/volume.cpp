@@ -26,19 +26,20 @@ static_assert(std::size(kFields) == kUnits);
 
 constexpr Label kLabels[] = {
     {.control = "z1(69)",
-     .caption = "Volume Conversions",
+     .caption = N_("Volume Conversions"),
      .box = {600, 0, 2415, 255},
      .rgb = kTitleGreen,
      .has_font = true,
      .font = kTitleFont},
-    {.control = "z1(33)", .caption = "Cubic Inch", .box = {120, 480, 1215, 255}},
-    {.control = "z1(34)", .caption = "Pint", .box = {120, 840, 975, 255}},
-    {.control = "z1(35)", .caption = "Litre", .box = {120, 1200, 975, 255}},
-    {.control = "z1(36)", .caption = "Quart", .box = {120, 1560, 975, 255}},
-    {.control = "z1(37)", .caption = "Gallon", .box = {120, 1920, 975, 255}},
-    {.control = "z1(38)", .caption = "Cubic Feet", .box = {120, 2280, 1215, 255}},
-    {.control = "z1(39)", .caption = "Cubic Yard", .box = {120, 2640, 1215, 255}},
-    {.control = "z1(40)", .caption = "Cubic Meter", .box = {120, 3000, 1215, 255}},
+    // TRANSLATORS: the units of volume of the Volume Conversions panel, each beside its field.
+    {.control = "z1(33)", .caption = N_("Cubic Inch"), .box = {120, 480, 1215, 255}},
+    {.control = "z1(34)", .caption = N_("Pint"), .box = {120, 840, 975, 255}},
+    {.control = "z1(35)", .caption = N_("Litre"), .box = {120, 1200, 975, 255}},
+    {.control = "z1(36)", .caption = N_("Quart"), .box = {120, 1560, 975, 255}},
+    {.control = "z1(37)", .caption = N_("Gallon"), .box = {120, 1920, 975, 255}},
+    {.control = "z1(38)", .caption = N_("Cubic Feet"), .box = {120, 2280, 1215, 255}},
+    {.control = "z1(39)", .caption = N_("Cubic Yard"), .box = {120, 2640, 1215, 255}},
+    {.control = "z1(40)", .caption = N_("Cubic Meter"), .box = {120, 3000, 1215, 255}},
 };
 static_assert(captions_resolve(kFields, kLabels));
 
@@ -96,7 +97,9 @@ constexpr FactorTable volume_conversion = {
 const Panel volume_panel = {
     .name = "Picture4",
     .menu_item = "vc",
-    .menu_caption = "&Volume Converions",
+    // TRANSLATORS: the menu item that shows this panel; "&" marks its access
+    // letter, which must differ from the other items' of the same menu.
+    .menu_caption = N_("&Volume Converions"),
     .menu = MenuId::Conversions,
     .menu_order = 4,
     .width = 3015,

@@ -30,23 +30,33 @@ static_assert(std::size(kFields) == kUnits);
 
 constexpr Label kLabels[] = {
     {.control = "z1(171)",
-     .caption = "Weight Conversions",
+     .caption = N_("Weight Conversions"),
      .box = {2160, 0, 2415, 255},
      .rgb = kTitleGreen,
      .has_font = true,
      .font = kTitleFont},
-    {.control = "z1(13)", .caption = "Milligram", .box = {120, 480, 975, 255}},
-    {.control = "z1(14)", .caption = "Grain", .box = {120, 840, 855, 255}},
-    {.control = "z1(15)", .caption = "Gram", .box = {120, 1200, 855, 255}},
-    {.control = "z1(16)", .caption = "Dram", .box = {120, 1560, 855, 255}},
-    {.control = "z1(17)", .caption = "Ounce", .box = {120, 1920, 855, 255}},
-    {.control = "z1(18)", .caption = "Pound", .box = {120, 2280, 855, 255}},
-    {.control = "z1(19)", .caption = "Kilogram", .box = {2880, 480, 1095, 255}},
-    {.control = "z1(20)", .caption = "Stone", .box = {2880, 840, 1095, 255}},
-    {.control = "z1(21)", .caption = "Quarter", .box = {2880, 1200, 1095, 255}},
-    {.control = "z1(22)", .caption = "Hundredweight", .box = {2880, 1560, 1455, 255}},
-    {.control = "z1(23)", .caption = "Short Ton", .box = {2880, 1920, 1095, 255}},
-    {.control = "z1(24)", .caption = "Long Ton", .box = {2880, 2280, 1095, 255}},
+    // TRANSLATORS: the units of mass (weight) of the Weight Conversions panel, each beside its
+    // field.
+    {.control = "z1(13)", .caption = N_("Milligram"), .box = {120, 480, 975, 255}},
+    // TRANSLATORS: a unit of mass: 1/7000 of a pound.
+    {.control = "z1(14)", .caption = N_("Grain"), .box = {120, 840, 855, 255}},
+    {.control = "z1(15)", .caption = N_("Gram"), .box = {120, 1200, 855, 255}},
+    // TRANSLATORS: a unit of mass: 1/16 of an ounce.
+    {.control = "z1(16)", .caption = N_("Dram"), .box = {120, 1560, 855, 255}},
+    {.control = "z1(17)", .caption = N_("Ounce"), .box = {120, 1920, 855, 255}},
+    // TRANSLATORS: a unit of mass (not money).
+    {.control = "z1(18)", .caption = N_("Pound"), .box = {120, 2280, 855, 255}},
+    {.control = "z1(19)", .caption = N_("Kilogram"), .box = {2880, 480, 1095, 255}},
+    // TRANSLATORS: a unit of mass: 14 pounds.
+    {.control = "z1(20)", .caption = N_("Stone"), .box = {2880, 840, 1095, 255}},
+    // TRANSLATORS: a unit of mass: 28 pounds (not a fourth).
+    {.control = "z1(21)", .caption = N_("Quarter"), .box = {2880, 1200, 1095, 255}},
+    // TRANSLATORS: a unit of mass: 112 pounds.
+    {.control = "z1(22)", .caption = N_("Hundredweight"), .box = {2880, 1560, 1455, 255}},
+    // TRANSLATORS: a unit of mass: 2000 pounds.
+    {.control = "z1(23)", .caption = N_("Short Ton"), .box = {2880, 1920, 1095, 255}},
+    // TRANSLATORS: a unit of mass: 2240 pounds.
+    {.control = "z1(24)", .caption = N_("Long Ton"), .box = {2880, 2280, 1095, 255}},
 };
 static_assert(captions_resolve(kFields, kLabels));
 
@@ -95,7 +105,9 @@ constexpr FactorTable weight_conversion = {
 const Panel weight_panel = {
     .name = "Picture1",
     .menu_item = "wc",
-    .menu_caption = "&Weight Conversions",
+    // TRANSLATORS: the menu item that shows this panel; "&" marks its access
+    // letter, which must differ from the other items' of the same menu.
+    .menu_caption = N_("&Weight Conversions"),
     .menu = MenuId::Conversions,
     .menu_order = 2,
     .width = 6015,

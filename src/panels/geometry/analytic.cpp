@@ -30,13 +30,13 @@ constexpr Label kLabels[] = {
     {.control = "z1(64)", .caption = "r     =", .box = {480, 4440, 615, 255}},
 
     {.control = "z1(48)",
-     .caption = "Analytic Geometry",
+     .caption = N_("Analytic Geometry"),
      .box = {840, 0, 2055, 255},
      .rgb = kTitleGreen,
      .has_font = true,
      .font = kTitleFont},
     {.control = "z1(65)",
-     .caption = "Enter any two values and get all the other.",
+     .caption = N_("Enter any two values and get all the other."),
      .box = {240, 2760, 2895, 495},
      .rgb = kInstructionYellow},
 
@@ -121,7 +121,9 @@ void compute(Run& r, int /*field*/) {
 const Panel analytic_panel = {
     .name = "Picture7",
     .menu_item = "ana",
-    .menu_caption = "&Analytic Geometry",
+    // TRANSLATORS: the menu item that shows this panel; "&" marks its access
+    // letter, which must differ from the other items' of the same menu.
+    .menu_caption = N_("&Analytic Geometry"),
     .menu = MenuId::Geometry,
     .menu_order = 3,
     .width = 3255,

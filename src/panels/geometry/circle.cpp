@@ -21,27 +21,28 @@ enum Fld : int {
 };
 
 constexpr Label kLabels[] = {
-    {.control = "z1(71)", .caption = "Radius", .box = {120, 3000, 735, 255}},
-    {.control = "z1(72)", .caption = "Diameter", .box = {120, 3360, 975, 255}},
-    {.control = "z1(73)", .caption = "Circumference", .box = {120, 3720, 1575, 255}},
-    {.control = "z1(74)", .caption = "Area", .box = {120, 4080, 615, 255}},
-    {.control = "z1(76)", .caption = "Volume(Sphere)", .box = {120, 4440, 1575, 255}},
+    {.control = "z1(71)", .caption = N_("Radius"), .box = {120, 3000, 735, 255}},
+    {.control = "z1(72)", .caption = N_("Diameter"), .box = {120, 3360, 975, 255}},
+    {.control = "z1(73)", .caption = N_("Circumference"), .box = {120, 3720, 1575, 255}},
+    {.control = "z1(74)", .caption = N_("Area"), .box = {120, 4080, 615, 255}},
+    // TRANSLATORS: Circular Geometry: the volume of the sphere whose radius is the circle's.
+    {.control = "z1(76)", .caption = N_("Volume(Sphere)"), .box = {120, 4440, 1575, 255}},
 
     {.control = "z1(49)",
-     .caption = "Circular Geometry",
+     .caption = N_("Circular Geometry"),
      .box = {960, 0, 2055, 255},
      .rgb = kTitleGreen,
      .has_font = true,
      .font = kTitleFont},
     {.control = "z1(70)",
-     .caption = "Enter any one value and get all the other.",
+     .caption = N_("Enter any one value and get all the other."),
      .box = {120, 2640, 3615, 255},
      .rgb = kInstructionYellow},
 
     // The diagram.
-    {.control = "z1(66)", .caption = "Circumference", .box = {1200, 720, 1335, 255}},
-    {.control = "z1(67)", .caption = "Diameter", .box = {1320, 1200, 975, 255}},
-    {.control = "z1(68)", .caption = "Radius", .box = {1560, 1800, 735, 255}},
+    {.control = "z1(66)", .caption = N_("Circumference"), .box = {1200, 720, 1335, 255}},
+    {.control = "z1(67)", .caption = N_("Diameter"), .box = {1320, 1200, 975, 255}},
+    {.control = "z1(68)", .caption = N_("Radius"), .box = {1560, 1800, 735, 255}},
 };
 
 constexpr Shape kShapes[] = {
@@ -119,7 +120,9 @@ void compute(Run& r, int /*field*/) {
 const Panel circle_panel = {
     .name = "Picture8",
     .menu_item = "cir",
-    .menu_caption = "&Circular Geometry",
+    // TRANSLATORS: the menu item that shows this panel; "&" marks its access
+    // letter, which must differ from the other items' of the same menu.
+    .menu_caption = N_("&Circular Geometry"),
     .menu = MenuId::Geometry,
     .menu_order = 4,
     .width = 3735,

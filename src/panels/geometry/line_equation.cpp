@@ -39,31 +39,33 @@ constexpr Label kLabels[] = {
     {.control = "z1(230)", .caption = "y1  =", .box = {3840, 3720, 495, 255}},
     {.control = "z1(216)", .caption = "x2  =", .box = {720, 4080, 495, 255}},
     {.control = "z1(231)", .caption = "y2  =", .box = {3840, 4080, 495, 255}},
-    {.control = "z1(59)", .caption = "m(Slope)", .box = {360, 4440, 855, 255}},
+    // TRANSLATORS: Line Equation: the slope m of the line, beside its field; keep "m".
+    {.control = "z1(59)", .caption = N_("m(Slope)"), .box = {360, 4440, 855, 255}},
     {.control = "z1(58)",
      .caption = "q  =",
      .box = {3840, 4440, 375, 255},
      .has_font = true,
      .font = kSymbolFont},
-    {.control = "z1(57)", .caption = "x-intercept", .box = {240, 4800, 975, 255}},
-    {.control = "z1(56)", .caption = "y-intercept", .box = {3360, 4800, 975, 255}},
+    // TRANSLATORS: Line Equation: where the line crosses the x axis.
+    {.control = "z1(57)", .caption = N_("x-intercept"), .box = {240, 4800, 975, 255}},
+    {.control = "z1(56)", .caption = N_("y-intercept"), .box = {3360, 4800, 975, 255}},
 
     {.control = "z1(182)",
-     .caption = "Line Equation",
+     .caption = N_("Line Equation"),
      .box = {2520, 0, 1695, 255},
      .rgb = kTitleGreen,
      .has_font = true,
      .font = kTitleFont},
     {.control = "z1(218)",
-     .caption = "Consider a line whose equation is given as follows :-",
+     .caption = N_("Consider a line whose equation is given as follows :-"),
      .box = {3720, 360, 2655, 495},
      .rgb = kInstructionYellow},
     {.control = "z1(219)",
      .caption = "a  x    +    b  y    +    c    =    0",
      .box = {3840, 960, 2535, 255}},
     {.control = "z1(220)",
-     .caption = "Then enter the known values and press the enter key, if no result appears then "
-                "it means that the data entered is insufficient for calculation.",
+     .caption = N_("Then enter the known values and press the enter key, if no result appears then "
+                   "it means that the data entered is insufficient for calculation."),
      .box = {3720, 1320, 2655, 1215},
      .rgb = kInstructionYellow},
 
@@ -82,7 +84,7 @@ constexpr Label kLabels[] = {
     // The legend for |AB|.
     {.control = "z1(212)", .caption = "AB", .box = {1080, 2400, 375, 255}},
     {.control = "z1(213)",
-     .caption = "Represents the distance between point A and B.",
+     .caption = N_("Represents the distance between point A and B."),
      .box = {1560, 2400, 1815, 735}},
 };
 
@@ -114,7 +116,9 @@ constexpr Field kFields[] = {
      .box = {1320, 3360, 1575, 360},
      .locked = true,
      .label = "z1(214)",
-     .quantity = "distance AB"},
+     // TRANSLATORS: the name of the field with the distance between the points A and B, in the
+     // working and for screen readers; keep "AB".
+     .quantity = N_("distance AB")},
     {.name = "ap10x1", .box = {1320, 3720, 1575, 360}, .label = "z1(215)"},
     {.name = "ap10y1", .box = {4440, 3720, 1575, 360}, .label = "z1(230)"},
     {.name = "ap10x2", .box = {1320, 4080, 1575, 360}, .label = "z1(216)"},
@@ -194,7 +198,9 @@ void compute(Run& r, int /*field*/) {
 const Panel line_equation_panel = {
     .name = "Picture15",
     .menu_item = "le",
-    .menu_caption = "&Line Equation",
+    // TRANSLATORS: the menu item that shows this panel; "&" marks its access
+    // letter, which must differ from the other items' of the same menu.
+    .menu_caption = N_("&Line Equation"),
     .menu = MenuId::Geometry,
     .menu_order = 2,
     .width = 6495,

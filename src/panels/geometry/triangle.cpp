@@ -33,13 +33,16 @@ constexpr Field kFields[] = {
 
 constexpr Label kLabels[] = {
     {.control = "z1(139)",
-     .caption = "Trignometry",
+     // TRANSLATORS: the triangle solver's title: trigonometry (the English caption's spelling
+     // is the program's own; spell yours correctly).
+     .caption = N_("Trignometry"),
      .box = {960, 0, 1455, 255},
      .rgb = kTitleGreen,
      .has_font = true,
      .font = kTitleFont},
     {.control = "z1(84)",
-     .caption = "Enter any three values (except Area) and get all the other.",
+     // TRANSLATORS: the instruction of the triangle solver; "Area" is its field of that name.
+     .caption = N_("Enter any three values (except Area) and get all the other."),
      .box = {120, 1920, 3015, 615},
      .rgb = kInstructionYellow},
     // Field captions, in the order of kFields.
@@ -61,7 +64,7 @@ constexpr Label kLabels[] = {
      .box = {360, 4320, 735, 255},
      .has_font = true,
      .font = kSymbolFont},
-    {.control = "z1(60)", .caption = "Area", .box = {240, 4680, 855, 255}},
+    {.control = "z1(60)", .caption = N_("Area"), .box = {240, 4680, 855, 255}},
     {.control = "z1(132)",
      .caption = "=",
      .box = {720, 4680, 375, 255},
@@ -337,7 +340,9 @@ void compute(Run& r, int /*field*/) {
 const Panel triangle_panel = {
     .name = "Picture9",
     .menu_item = "tr",
-    .menu_caption = "&Trignometry",
+    // TRANSLATORS: the menu item that shows this panel; "&" marks its access
+    // letter, which must differ from the other items' of the same menu.
+    .menu_caption = N_("&Trignometry"),
     .menu = MenuId::Geometry,
     .menu_order = 1,
     .width = 3135,

@@ -31,31 +31,39 @@ constexpr Field kFields[] = {
 
 constexpr Label kLabels[] = {
     {.control = "z1(183)",
-     .caption = "Linear Physics",
+     // TRANSLATORS: the title of the panel on uniformly accelerated motion in a straight line.
+     .caption = N_("Linear Physics"),
      .box = {1800, 0, 1575, 255},
      .rgb = kTitleGreen,
      .has_font = true,
      .font = kTitleFont},
     {.control = "z1(261)",
-     .caption = "Enter the known values and keep on pressing the enter key until all your "
-                "unknown values are known. If no result appears then it means that either the "
-                "data entered is insufficient for calculation or an error has occured.  It is "
-                "designed for all unit systems i.e M.K.S, C.G.S and F.P.S. ",
+     // TRANSLATORS: an instruction; M.K.S, C.G.S and F.P.S are the systems of units (metre-
+     // kilogram-second and so on). The English has spelling mistakes of its own: spell yours
+     // correctly.
+     .caption = N_("Enter the known values and keep on pressing the enter key until all your "
+                   "unknown values are known. If no result appears then it means that either the "
+                   "data entered is insufficient for calculation or an error has occured.  It is "
+                   "designed for all unit systems i.e M.K.S, C.G.S and F.P.S. "),
      .box = {3600, 360, 1335, 4455},
      .rgb = kInstructionYellow},
     // Field names, in the order of kFields.
-    {.control = "z1(250)", .caption = "Initial Velocity", .box = {120, 360, 1335, 255}},
-    {.control = "z1(251)", .caption = "Final Velocity", .box = {120, 720, 1335, 255}},
-    {.control = "z1(252)", .caption = "Acceleration", .box = {120, 1080, 1335, 255}},
-    {.control = "z1(254)", .caption = "Time", .box = {120, 1440, 1335, 255}},
-    {.control = "z1(253)", .caption = "Displacement", .box = {120, 1800, 1335, 255}},
-    {.control = "z1(255)", .caption = "Average Velocity", .box = {120, 2160, 1695, 255}},
-    {.control = "z1(256)", .caption = "Force", .box = {120, 2520, 1335, 255}},
-    {.control = "z1(258)", .caption = "Mass", .box = {120, 2880, 1335, 255}},
-    {.control = "z1(259)", .caption = "Momentum", .box = {120, 3240, 1335, 255}},
-    {.control = "z1(257)", .caption = "Work done", .box = {120, 3600, 1335, 255}},
-    {.control = "z1(77)", .caption = "Power", .box = {120, 3960, 1455, 255}},
-    {.control = "z1(260)", .caption = "Kinetic Energy", .box = {120, 4320, 1455, 255}},
+    {.control = "z1(250)", .caption = N_("Initial Velocity"), .box = {120, 360, 1335, 255}},
+    {.control = "z1(251)", .caption = N_("Final Velocity"), .box = {120, 720, 1335, 255}},
+    {.control = "z1(252)", .caption = N_("Acceleration"), .box = {120, 1080, 1335, 255}},
+    // TRANSLATORS: a length of time (in motion: t), not the time of day.
+    {.control = "z1(254)", .caption = N_("Time"), .box = {120, 1440, 1335, 255}},
+    // TRANSLATORS: the distance covered in the motion (s).
+    {.control = "z1(253)", .caption = N_("Displacement"), .box = {120, 1800, 1335, 255}},
+    {.control = "z1(255)", .caption = N_("Average Velocity"), .box = {120, 2160, 1695, 255}},
+    {.control = "z1(256)", .caption = N_("Force"), .box = {120, 2520, 1335, 255}},
+    {.control = "z1(258)", .caption = N_("Mass"), .box = {120, 2880, 1335, 255}},
+    {.control = "z1(259)", .caption = N_("Momentum"), .box = {120, 3240, 1335, 255}},
+    // TRANSLATORS: work, as in physics: force times distance.
+    {.control = "z1(257)", .caption = N_("Work done"), .box = {120, 3600, 1335, 255}},
+    // TRANSLATORS: power, as in physics: work per unit of time.
+    {.control = "z1(77)", .caption = N_("Power"), .box = {120, 3960, 1455, 255}},
+    {.control = "z1(260)", .caption = N_("Kinetic Energy"), .box = {120, 4320, 1455, 255}},
 };
 static_assert(captions_resolve(kFields, kLabels));
 
@@ -122,7 +130,9 @@ void compute(Run& r, int /*field*/) {
 const Panel linear_motion_panel = {
     .name = "Picture16",
     .menu_item = "nm",
-    .menu_caption = "&Linear Motion",
+    // TRANSLATORS: the menu item that shows this panel; "&" marks its access
+    // letter, which must differ from the other items' of the same menu.
+    .menu_caption = N_("&Linear Motion"),
     .menu = MenuId::Physics,
     .menu_order = 1,
     .width = 5175,

@@ -27,37 +27,51 @@ constexpr Field kFields[] = {
 
 constexpr Label kLabels[] = {
     {.control = "z1(184)",
-     .caption = "Einstein's Relativity",
+     // TRANSLATORS: the title of the panel on special relativity.
+     .caption = N_("Einstein's Relativity"),
      .box = {1440, 0, 2175, 255},
      .rgb = kTitleGreen,
      .has_font = true,
      .font = kTitleFont},
     {.control = "z1(262)",
-     .caption = "Enter the known values and keep on pressing the enter key until all your "
-                "unknown values are known. If no results appear then it means that either the "
-                "data entered is insufficient for calculations or an error has occured.  It is "
-                "only designed for M.K.S system. Here the speed of light through vacuum is "
-                "299792458  m/sec.",
+     .caption = N_("Enter the known values and keep on pressing the enter key until all your "
+                   "unknown values are known. If no results appear then it means that either the "
+                   "data entered is insufficient for calculations or an error has occured.  It is "
+                   "only designed for M.K.S system. Here the speed of light through vacuum is "
+                   "299792458  m/sec."),
      .box = {120, 360, 4695, 1575},
      .rgb = kInstructionYellow},
     // Field names, in the order of kFields.
-    {.control = "z1(263)", .caption = "Mass at rest", .box = {120, 2040, 1695, 255}},
-    {.control = "z1(264)", .caption = "Mass with motion", .box = {120, 2400, 1695, 255}},
-    {.control = "z1(265)", .caption = "Time at rest", .box = {120, 2760, 1695, 255}},
-    {.control = "z1(266)", .caption = "Time with motion", .box = {120, 3120, 1695, 255}},
-    {.control = "z1(267)", .caption = "Length at rest", .box = {120, 3480, 1695, 255}},
-    {.control = "z1(268)", .caption = "Length with motion", .box = {120, 3840, 1815, 255}},
-    {.control = "z1(269)", .caption = "Velocity of body", .box = {120, 4200, 1695, 255}},
-    {.control = "z1(270)", .caption = "Energy at rest", .box = {120, 4560, 1695, 255}},
+    // TRANSLATORS: special relativity: the mass of a body at rest (rest mass).
+    {.control = "z1(263)", .caption = N_("Mass at rest"), .box = {120, 2040, 1695, 255}},
+    // TRANSLATORS: special relativity: the mass of the body in motion (relativistic mass).
+    {.control = "z1(264)", .caption = N_("Mass with motion"), .box = {120, 2400, 1695, 255}},
+    // TRANSLATORS: special relativity: a time measured at rest (proper time).
+    {.control = "z1(265)", .caption = N_("Time at rest"), .box = {120, 2760, 1695, 255}},
+    // TRANSLATORS: special relativity: the same time measured in motion (dilated time).
+    {.control = "z1(266)", .caption = N_("Time with motion"), .box = {120, 3120, 1695, 255}},
+    // TRANSLATORS: special relativity: a length at rest (proper length).
+    {.control = "z1(267)", .caption = N_("Length at rest"), .box = {120, 3480, 1695, 255}},
+    // TRANSLATORS: special relativity: the same length in motion (contracted length).
+    {.control = "z1(268)", .caption = N_("Length with motion"), .box = {120, 3840, 1815, 255}},
+    // TRANSLATORS: special relativity: the body's speed.
+    {.control = "z1(269)", .caption = N_("Velocity of body"), .box = {120, 4200, 1695, 255}},
+    // TRANSLATORS: special relativity: the energy of the mass at rest, E = mc².
+    {.control = "z1(270)", .caption = N_("Energy at rest"), .box = {120, 4560, 1695, 255}},
     // Units, right of the fields.
-    {.control = "z1(271)", .caption = "Kg", .box = {4320, 2040, 615, 255}},
-    {.control = "z1(272)", .caption = "Kg", .box = {4320, 2400, 615, 255}},
-    {.control = "z1(273)", .caption = "sec", .box = {4320, 2760, 495, 255}},
-    {.control = "z1(274)", .caption = "sec", .box = {4320, 3120, 495, 255}},
-    {.control = "z1(275)", .caption = "m", .box = {4320, 3480, 615, 255}},
-    {.control = "z1(276)", .caption = "m", .box = {4320, 3840, 615, 255}},
-    {.control = "z1(277)", .caption = "m / s", .box = {4320, 4200, 615, 255}},
-    {.control = "z1(278)", .caption = "J", .box = {4320, 4560, 615, 255}},
+    // TRANSLATORS: the symbol of the kilogram, beside a field: as your schools write it.
+    {.control = "z1(271)", .caption = N_("Kg"), .box = {4320, 2040, 615, 255}},
+    {.control = "z1(272)", .caption = N_("Kg"), .box = {4320, 2400, 615, 255}},
+    // TRANSLATORS: the symbol of the second, beside a field: as your schools write it.
+    {.control = "z1(273)", .caption = N_("sec"), .box = {4320, 2760, 495, 255}},
+    {.control = "z1(274)", .caption = N_("sec"), .box = {4320, 3120, 495, 255}},
+    // TRANSLATORS: the symbol of the metre, beside a field: as your schools write it.
+    {.control = "z1(275)", .caption = N_("m"), .box = {4320, 3480, 615, 255}},
+    {.control = "z1(276)", .caption = N_("m"), .box = {4320, 3840, 615, 255}},
+    // TRANSLATORS: the symbol of metres per second, beside a field: as your schools write it.
+    {.control = "z1(277)", .caption = N_("m / s"), .box = {4320, 4200, 615, 255}},
+    // TRANSLATORS: the symbol of the joule, beside a field: as your schools write it.
+    {.control = "z1(278)", .caption = N_("J"), .box = {4320, 4560, 615, 255}},
 };
 static_assert(captions_resolve(kFields, kLabels));
 
@@ -103,7 +117,9 @@ void compute(Run& r, int /*field*/) {
 const Panel relativity_panel = {
     .name = "Picture17",
     .menu_item = "er",
-    .menu_caption = "&Einstein's Relativity",
+    // TRANSLATORS: the menu item that shows this panel; "&" marks its access
+    // letter, which must differ from the other items' of the same menu.
+    .menu_caption = N_("&Einstein's Relativity"),
     .menu = MenuId::Physics,
     .menu_order = 2,
     .width = 4935,
