@@ -294,41 +294,64 @@ private:
     double lh_;
 };
 
-// The segments every label keeps clear of, filed by the cells of a grid
-// over the picture so that a box is tested against its neighbourhood only.
+// The segments every label keeps clear of, cut into pieces no longer than
+// a cell of a grid over the picture and filed by cell, so that a box is
+// tested against its neighbourhood only. Filled with add(), then sealed.
 class Obstacles {
 public:
     Obstacles(double width, double height) {
         columns_ = std::max(1, static_cast<int>(std::ceil(width / kCell)));
         rows_ = std::max(1, static_cast<int>(std::ceil(height / kCell)));
-        cells_.resize(static_cast<std::size_t>(columns_ * rows_));
+        pieces_.reserve(512);
     }
     void add(Point a, Point b) {
-        const auto index = static_cast<int>(segments_.size());
-        segments_.push_back({a, b});
-        const Box box{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(a.x - b.x),
-                      std::fabs(a.y - b.y)};
-        visit(box, [&](std::size_t cell) { cells_[cell].push_back(index); });
+        const double reach = std::fmax(std::fabs(b.x - a.x), std::fabs(b.y - a.y));
+        const int n = reach > kCell ? static_cast<int>(std::ceil(reach / kCell)) : 1;
+        Point from = a;
+        for (int i = 1; i <= n; ++i) {
+            const Point to =
+                i == n ? b : Point{a.x + (b.x - a.x) * i / n, a.y + (b.y - a.y) * i / n};
+            pieces_.push_back({from, to});
+            from = to;
+        }
     }
     void add_polyline(const std::vector<Point>& p, bool closed) {
         for (std::size_t i = 1; i < p.size(); ++i) add(p[i - 1], p[i]);
         if (closed && p.size() > 2) add(p.back(), p.front());
     }
     void add_box(const Box& b) {
-        add_polyline({{b.x, b.y}, {b.right(), b.y}, {b.right(), b.bottom()}, {b.x, b.bottom()}},
-                     true);
+        add({b.x, b.y}, {b.right(), b.y});
+        add({b.right(), b.y}, {b.right(), b.bottom()});
+        add({b.right(), b.bottom()}, {b.x, b.bottom()});
+        add({b.x, b.bottom()}, {b.x, b.y});
+    }
+    // Files every piece under the cells its bounds touch.
+    void seal() {
+        start_.assign(static_cast<std::size_t>(columns_ * rows_) + 1, 0);
+        for (const Segment& piece : pieces_)
+            visit(bounds(piece), [&](std::size_t cell) { ++start_[cell + 1]; });
+        for (std::size_t c = 1; c < start_.size(); ++c) start_[c] += start_[c - 1];
+        filed_.resize(start_.back());
+        std::vector<std::uint32_t> next(start_.begin(), start_.end() - 1);
+        for (std::size_t i = 0; i < pieces_.size(); ++i)
+            visit(bounds(pieces_[i]),
+                  [&](std::size_t cell) { filed_[next[cell]++] = static_cast<std::uint32_t>(i); });
     }
     bool hit(const Box& box) const {
         bool any = false;
         visit(box, [&](std::size_t cell) {
-            for (int i : cells_[cell])
-                if (!any && hits(segments_[static_cast<std::size_t>(i)], box)) any = true;
+            for (std::uint32_t k = start_[cell]; k < start_[cell + 1] && !any; ++k)
+                any = hits(pieces_[filed_[k]], box);
         });
         return any;
     }
 
 private:
     static constexpr double kCell = 24;
+    static Box bounds(const Segment& s) {
+        return {std::min(s.first.x, s.second.x), std::min(s.first.y, s.second.y),
+                std::fabs(s.first.x - s.second.x), std::fabs(s.first.y - s.second.y)};
+    }
     template <class F>
     void visit(const Box& b, F&& f) const {
         const auto cell = [](double v, int n) {
@@ -341,8 +364,8 @@ private:
             for (int c = c0; c <= c1; ++c) f(static_cast<std::size_t>(r * columns_ + c));
     }
     int columns_, rows_;
-    std::vector<std::vector<int>> cells_;
-    std::vector<Segment> segments_;
+    std::vector<Segment> pieces_;
+    std::vector<std::uint32_t> start_, filed_;
 };
 
 // The room a shape's strokes take, in pixels.
@@ -634,12 +657,15 @@ Diagram Figure::finish(std::string title, std::string description) {
                 }
                 view.sx = plot.w / (view.x1 - view.x0);
                 view.sy = plot.h / (view.y1 - view.y0);
-                if (spec.x_ticks) x_ticks[v] = layout.ticks(view.x0, view.x1, plot.w, true, plot.x);
-                if (spec.y_ticks) y_ticks[v] = layout.ticks(view.y0, view.y1, plot.h, false);
+                // The y range moves with the plot's width only where the
+                // scales are equal.
+                if (spec.y_ticks && (round == 0 || spec.equal_scales))
+                    y_ticks[v] = layout.ticks(view.y0, view.y1, plot.h, false);
                 const double need = spec.y_ticks ? y_ticks[v].widest + kTickLength + 3 : 0;
                 if (need <= left) break;
                 left = need;
             }
+            if (spec.x_ticks) x_ticks[v] = layout.ticks(view.x0, view.x1, plot.w, true, plot.x);
             if (!(view.sx > 0) || !(view.sy > 0) || !std::isfinite(view.sx) ||
                 !std::isfinite(view.sy) || !std::isfinite(view.x0) || !std::isfinite(view.x1) ||
                 !std::isfinite(view.y0) || !std::isfinite(view.y1)) {
@@ -736,9 +762,13 @@ Diagram Figure::finish(std::string title, std::string description) {
         Obstacles obstacles(o.width, o.height);
         for (const Shape& s : scene.shapes)
             add_obstacles(obstacles, s, scene.views.at(static_cast<std::size_t>(s.view)));
+        obstacles.seal();
 
         // The labels, in the order given: each at the first place near its
         // anchor that is inside its plot and clear of lines and labels.
+        scene.labels.reserve(scene.labels.size() + labels_.size());
+        std::vector<Box> nearby;
+        nearby.reserve(scene.labels.capacity());
         for (std::size_t i = 0; i < labels_.size(); ++i) {
             if (moved[i]) continue;
             const LabelSpec& spec = labels_[i];
@@ -776,13 +806,23 @@ Diagram Figure::finish(std::string title, std::string description) {
                 const double dot = d.x * prefer.x + d.y * prefer.y;
                 return either_side ? std::fabs(dot) : dot;
             };
-            std::stable_sort(order.begin(), order.end(),
-                             [&](int a, int b) { return score(a) > score(b); });
+            std::array<double, 16> scores{};
+            for (int k = 0; k < 16; ++k) scores[static_cast<std::size_t>(k)] = score(k);
+            // Best first; equal scores keep their turn.
+            for (std::size_t a = 1; a < order.size(); ++a)
+                for (std::size_t b = a; b > 0 && scores[static_cast<std::size_t>(order[b])] >
+                                                     scores[static_cast<std::size_t>(order[b - 1])];
+                     --b)
+                    std::swap(order[b], order[b - 1]);
 
+            // Only the labels that reach into the region can be in the way.
+            nearby.clear();
+            for (const Label& placed : scene.labels)
+                if (overlaps(placed.box, region, 2)) nearby.push_back(placed.box);
             const auto fits = [&](const Box& box) {
                 if (!inside(box, region)) return false;
-                for (const Label& placed : scene.labels)
-                    if (overlaps(box, placed.box, 2)) return false;
+                for (const Box& placed : nearby)
+                    if (overlaps(box, placed, 2)) return false;
                 const Box clear{box.x - 1, box.y - 1, box.w + 2, box.h + 2};
                 return !obstacles.hit(clear);
             };

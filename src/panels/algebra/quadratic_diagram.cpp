@@ -85,16 +85,15 @@ diagram::Diagram quadratic_diagram(const diagram::Input& in) {
     const double from = vx - 1.6 * half, to = vx + 1.6 * half;
     const auto f = [&](double t) { return (a.v * t + b.v) * t + c.v; };
 
+    // Even steps, with the vertex and the roots put in their places.
     std::vector<double> xs;
     constexpr int kSamples = 80;
+    xs.reserve(kSamples + 4);
     for (int i = 0; i <= kSamples; ++i) xs.push_back(from + (to - from) * i / kSamples);
-    xs.push_back(vx);
-    if (real) {
-        xs.push_back(x1.v);
-        xs.push_back(x2.v);
+    for (double special : {vx, real ? x1.v : vx, real ? x2.v : vx}) {
+        const auto at = std::lower_bound(xs.begin(), xs.end(), special);
+        if (at == xs.end() || *at != special) xs.insert(at, special);
     }
-    std::sort(xs.begin(), xs.end());
-    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
 
     diagram::Figure fig(in);
     const int view = fig.add_view({.x_name = "x", .y_name = "y"});

@@ -4,6 +4,7 @@
 // two bars to one scale: at rest and with motion.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -75,14 +76,18 @@ diagram::Diagram relativity_diagram(const diagram::Input& in) {
                                          .margin = 0.04});
     const double top = std::fmax(4, 1.3 * gamma);
     const double last = std::sqrt(1 - 1 / (top * top));
-    std::vector<double> betas;
-    for (int i = 0; i <= 60; ++i) betas.push_back(last * i / 60);
+    // Even steps of v/c, and of γ where the curve climbs, merged in order,
+    // with the body's speed in its place.
+    std::vector<double> even, climbing, betas;
+    for (int i = 0; i <= 60; ++i) even.push_back(last * i / 60);
     for (int i = 1; i <= 40; ++i) {
         const double g = 1 + (top - 1) * i / 40;
-        betas.push_back(std::sqrt(1 - 1 / (g * g)));
+        climbing.push_back(std::sqrt(1 - 1 / (g * g)));
     }
-    betas.push_back(std::fabs(beta));
-    std::sort(betas.begin(), betas.end());
+    betas.reserve(even.size() + climbing.size() + 1);
+    std::merge(even.begin(), even.end(), climbing.begin(), climbing.end(),
+               std::back_inserter(betas));
+    betas.insert(std::lower_bound(betas.begin(), betas.end(), std::fabs(beta)), std::fabs(beta));
     betas.erase(std::unique(betas.begin(), betas.end()), betas.end());
     diagram::Shape curve{
         .id = "gamma-curve", .kind = diagram::Kind::Polyline, .role = Role::Figure};
