@@ -35,6 +35,7 @@ Value Reader::operator()(std::string_view control) const {
     // would write its value.
     constexpr std::size_t kLongest = 24;
     out.shown = trimmed.size() <= kLongest ? std::string(trimmed) : form(out.v);
+    out.isolated = i18n::ltr(out.shown);
     return out;
 }
 
@@ -501,6 +502,8 @@ Options limited(Options o) {
 
 Figure::Figure(const Input& in) : options_(limited(in.options)), fmt_(in.fmt) {}
 
+Figure::~Figure() = default;
+
 int Figure::add_view(const ViewSpec& spec) {
     specs_.push_back(spec);
     bounds_.emplace_back();
@@ -519,40 +522,63 @@ void Figure::mark(int view, Point p) {
     b.y1 = std::max(b.y1, p.y);
 }
 
-Shape& Figure::add(Shape shape) {
+void Figure::add(std::string_view id, Kind kind, Role role, std::vector<Point> points, int view) {
     // The range holds all of every shape: its points, a circle's extent
     // and an arc's path.
-    if (!shape.points.empty()) {
-        const Point c = shape.points[0];
-        switch (shape.kind) {
-        case Kind::Circle:
-            for (const Point& d : kDirections)
-                mark(shape.view, {c.x + shape.radius * d.x, c.y + shape.radius * d.y});
-            break;
-        case Kind::Arc:
-        case Kind::RightAngle: {
-            const double reach = shape.kind == Kind::Arc ? 1 : std::sqrt(2.0);
-            mark(shape.view, c);
-            for (int i = 0; i <= 16; ++i) {
-                const double a = shape.start + shape.sweep * i / 16;
-                mark(shape.view, {c.x + reach * shape.radius * std::cos(a),
-                                  c.y + reach * shape.radius * std::sin(a)});
-            }
-            break;
-        }
-        default:
-            for (const Point& p : shape.points) mark(shape.view, p);
+    for (const Point& p : points) mark(view, p);
+    Shape s;
+    s.id = id;
+    s.kind = kind;
+    s.role = role;
+    s.view = view;
+    s.points = std::move(points);
+    shapes_.push_back(std::move(s));
+}
+
+void Figure::add(std::string_view id, Kind kind, Role role, std::initializer_list<Point> points,
+                 int view) {
+    add(id, kind, role, std::vector<Point>(points), view);
+}
+
+void Figure::dot(std::string_view id, Point at, int view, double radius) {
+    add(id, Kind::Dot, Role::Mark, {at}, view);
+    shapes_.back().radius = radius;
+}
+
+void Figure::arc(std::string_view id, Kind kind, Role role, Point centre, double radius,
+                 double start, double sweep, int view) {
+    if (kind == Kind::Circle) {
+        for (const Point& d : kDirections)
+            mark(view, {centre.x + radius * d.x, centre.y + radius * d.y});
+    } else {
+        const double reach = kind == Kind::Arc ? 1 : std::sqrt(2.0);
+        for (int i = 0; i <= 16; ++i) {
+            const double a = start + sweep * i / 16;
+            mark(view, {centre.x + reach * radius * std::cos(a),
+                        centre.y + reach * radius * std::sin(a)});
         }
     }
-    shapes_.push_back(std::move(shape));
-    return shapes_.back();
+    add(id, kind, role, {centre}, view);
+    Shape& s = shapes_.back();
+    s.radius = radius;
+    s.start = start;
+    s.sweep = sweep;
 }
 
-void Figure::line(std::string id, Role role, int view, Point p, Point d, bool ray) {
-    lines_.push_back({std::move(id), role, view, p, d, ray});
+void Figure::line(std::string_view id, Role role, int view, Point p, Point d, bool ray) {
+    lines_.push_back({std::string(id), role, view, p, d, ray});
 }
 
-void Figure::label(LabelSpec spec) { labels_.push_back(std::move(spec)); }
+void Figure::label(std::string_view id, std::string text, std::initializer_list<Point> anchors,
+                   const Place& place) {
+    labels_.push_back({std::string(id), std::move(text), anchors, {}, place});
+}
+
+void Figure::label_along(std::string_view id, std::string text, std::string_view line, double gap,
+                         int view) {
+    labels_.push_back(
+        {std::string(id), std::move(text), {}, std::string(line), Place{{}, gap, view, false}});
+}
 
 void Figure::note(std::string id, std::string text) {
     notes_.emplace_back(std::move(id), std::move(text));
@@ -772,12 +798,12 @@ Diagram Figure::finish(std::string title, std::string description) {
         for (std::size_t i = 0; i < labels_.size(); ++i) {
             if (moved[i]) continue;
             const LabelSpec& spec = labels_[i];
-            const View& view = scene.views.at(static_cast<std::size_t>(spec.view));
+            const View& view = scene.views.at(static_cast<std::size_t>(spec.place.view));
             const Box region{view.plot.x + 1, view.plot.y + 1, view.plot.w - 2, view.plot.h - 2};
             const double w = text_width(spec.text, font) + 4, h = lh;
 
             std::vector<Point> anchors;
-            Point prefer{spec.toward.x * view.sx, -spec.toward.y * view.sy};
+            Point prefer{spec.place.toward.x * view.sx, -spec.place.toward.y * view.sy};
             bool either_side = false;
             if (!spec.along.empty()) {
                 for (const Shape& s : scene.shapes) {
@@ -827,7 +853,7 @@ Diagram Figure::finish(std::string title, std::string description) {
                 return !obstacles.hit(clear);
             };
             std::optional<Box> found;
-            if (spec.centred)
+            if (spec.place.centred)
                 for (const Point& a : anchors) {
                     const Box box{a.x - w / 2, a.y - h / 2, w, h};
                     if (fits(box)) {
@@ -837,7 +863,7 @@ Diagram Figure::finish(std::string title, std::string description) {
                 }
             for (double extra : {0.0, 6.0, 14.0, 26.0, 42.0, 64.0, 96.0}) {
                 if (found) break;
-                const double gap = spec.gap + extra;
+                const double gap = spec.place.gap + extra;
                 for (const Point& a : anchors) {
                     if (found) break;
                     for (int k : order) {
@@ -856,7 +882,7 @@ Diagram Figure::finish(std::string title, std::string description) {
                 continue;
             }
             scene.labels.push_back(
-                {spec.id, spec.text, spec.role, *found, found->y + baseline_offset(font)});
+                {spec.id, spec.text, Role::Axis, *found, found->y + baseline_offset(font)});
         }
 
         for (const Label& l : scene.labels)

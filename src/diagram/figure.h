@@ -25,6 +25,8 @@ struct Value {
     // How a label writes it: the field's text without its blanks, as the
     // field shows it; a text too long for a label in the panel's text form.
     std::string shown;
+    // The same, marked to keep its order inside a right-to-left sentence.
+    std::string isolated;
     bool ok() const { return state == Number; }
 };
 
@@ -67,7 +69,7 @@ inline Diagram none(std::string reason) { return {std::nullopt, std::move(reason
 inline constexpr double kDegree = 57.29577951308232;
 
 // A number as a label shows it, in a right-to-left sentence too.
-inline std::string num(const Value& v) { return i18n::ltr(v.shown); }
+inline const std::string& num(const Value& v) { return v.isolated; }
 
 struct ViewSpec {
     // Where the view stands, as fractions of the picture above its notes.
@@ -84,37 +86,46 @@ struct ViewSpec {
     double margin = 0.08;
 };
 
-struct LabelSpec {
-    std::string id;
-    std::string text;
-    int view = 0;
-    // The data points the label may stand beside, tried in turn.
-    std::vector<Point> anchors;
-    // The direction it would best stand in from its anchor, in data units
-    // (y up); none when both are 0.
+// Where a label may stand: beside its anchors, best in the direction
+// `toward` (data units, y up; none when both are 0), at least `gap` pixels
+// away; `centred` tries the box centred on the anchor first (inside an area).
+struct Place {
     Point toward;
-    // The id of a line shape the label names: its anchors are then points
-    // along the line as clipped, and it prefers either side of the line.
-    std::string along;
-    // The least distance in pixels between the anchor and the box.
     double gap = 3;
-    // Whether to try the box centred on the anchor first (inside an area).
+    int view = 0;
     bool centred = false;
-    Role role = Role::Axis;
 };
 
 class Figure {
 public:
     explicit Figure(const Input& in);
+    ~Figure();
+    Figure(const Figure&) = delete;
+    Figure& operator=(const Figure&) = delete;
 
     int add_view(const ViewSpec& spec);
     // The view's range must hold p.
     void mark(int view, Point p);
-    Shape& add(Shape shape);
+    // A shape in data units; the view's range holds all of it.
+    void add(std::string_view id, Kind kind, Role role, std::initializer_list<Point> points,
+             int view = 0);
+    void add(std::string_view id, Kind kind, Role role, std::vector<Point> points, int view = 0);
+    // A marked point, a dot `radius` pixels wide.
+    void dot(std::string_view id, Point at, int view = 0, double radius = 3.5);
+    // A circle, an arc or a right-angle mark (kind) of `radius` data units
+    // about `centre`, from the direction `start` turning by `sweep`.
+    void arc(std::string_view id, Kind kind, Role role, Point centre, double radius,
+             double start = 0, double sweep = 0, int view = 0);
     // The line through p in direction d, clipped to the view's range (a ray
     // from p when `ray`). Gives no shape when the range misses it.
-    void line(std::string id, Role role, int view, Point p, Point d, bool ray = false);
-    void label(LabelSpec spec);
+    void line(std::string_view id, Role role, int view, Point p, Point d, bool ray = false);
+    // A label beside one of its anchors (data points, tried in turn).
+    void label(std::string_view id, std::string text, std::initializer_list<Point> anchors,
+               const Place& place = {});
+    // A label beside a line shape, anywhere along it as clipped, on either
+    // side.
+    void label_along(std::string_view id, std::string text, std::string_view line, double gap = 4,
+                     int view = 0);
     // A line under the picture, for what the picture says beside itself.
     void note(std::string id, std::string text);
     // View 0 is drawn `factor` times higher than to scale (see Scene).
@@ -125,6 +136,13 @@ public:
     Diagram finish(std::string title, std::string description);
 
 private:
+    struct LabelSpec {
+        std::string id;
+        std::string text;
+        std::vector<Point> anchors;
+        std::string along;  // the id of the line it names, or empty
+        Place place;
+    };
     struct Line {
         std::string id;
         Role role;

@@ -20,7 +20,7 @@ diagram::Diagram quadratic_diagram(const diagram::Input& in) {
     const diagram::Reader read(in);
     const Value a = read("ap1a"), b = read("ap1b"), c = read("ap1c");
     const Value x1 = read("ap1x1"), x2 = read("ap1x2");
-    const auto num = diagram::num;
+    using diagram::num;
     struct Named {
         const Value& v;
         const char* name;
@@ -97,61 +97,38 @@ diagram::Diagram quadratic_diagram(const diagram::Input& in) {
 
     diagram::Figure fig(in);
     const int view = fig.add_view({.x_name = "x", .y_name = "y"});
-    diagram::Shape curve{.id = "parabola", .kind = diagram::Kind::Polyline, .role = Role::Figure};
+    std::vector<Point> curve;
+    curve.reserve(xs.size());
     for (double t : xs) {
         const Point p{t, f(t)};
         if (!std::isfinite(p.y)) return diagram::none(say(N_("The values are too large to draw.")));
-        curve.points.push_back(p);
-        fig.mark(view, p);
+        curve.push_back(p);
     }
     fig.mark(view, {vx, 0});
-    fig.add(std::move(curve));
+    fig.add("parabola", diagram::Kind::Polyline, Role::Figure, std::move(curve));
     fig.line("axis", Role::Guide, view, {vx, vy}, {0, 1});
     const Point vertex{vx, vy};
-    fig.add({.id = "vertex",
-             .kind = diagram::Kind::Dot,
-             .role = Role::Mark,
-             .points = {vertex},
-             .radius = 3.5});
+    fig.dot("vertex", vertex);
     const std::string vertex_text =
         say(N_("({x}, {y})"), {{"x", i18n::ltr(read.form(vx))}, {"y", i18n::ltr(read.form(vy))}});
     const double away = a.v > 0 ? -1 : 1;
-    fig.label({.id = "label-vertex",
-               .text = say(N_("vertex {point}"), {{"point", vertex_text}}),
-               .anchors = {vertex},
-               .toward = {0, away},
-               .gap = 5});
+    fig.label("label-vertex", say(N_("vertex {point}"), {{"point", vertex_text}}), {vertex},
+              {.toward = {0, away}, .gap = 5});
     if (real) {
-        fig.add({.id = "root1",
-                 .kind = diagram::Kind::Dot,
-                 .role = Role::Mark,
-                 .points = {{x1.v, 0}},
-                 .radius = 3.5});
+        fig.dot("root1", {x1.v, 0});
+        if (!twice) fig.dot("root2", {x2.v, 0});
+        fig.label("label-root1",
+                  twice ? say(N_("x1 = x2 = {value}"), {{"value", num(x1)}})
+                        : say(N_("x1 = {value}"), {{"value", num(x1)}}),
+                  {{x1.v, 0}}, {.toward = {x1.v >= vx ? 1.0 : -1.0, -away}, .gap = 4});
         if (!twice)
-            fig.add({.id = "root2",
-                     .kind = diagram::Kind::Dot,
-                     .role = Role::Mark,
-                     .points = {{x2.v, 0}},
-                     .radius = 3.5});
-        fig.label({.id = "label-root1",
-                   .text = twice ? say(N_("x1 = x2 = {value}"), {{"value", num(x1)}})
-                                 : say(N_("x1 = {value}"), {{"value", num(x1)}}),
-                   .anchors = {{x1.v, 0}},
-                   .toward = {x1.v >= vx ? 1.0 : -1.0, -away},
-                   .gap = 4});
-        if (!twice)
-            fig.label({.id = "label-root2",
-                       .text = say(N_("x2 = {value}"), {{"value", num(x2)}}),
-                       .anchors = {{x2.v, 0}},
-                       .toward = {x2.v >= vx ? 1.0 : -1.0, -away},
-                       .gap = 4});
+            fig.label("label-root2", say(N_("x2 = {value}"), {{"value", num(x2)}}), {{x2.v, 0}},
+                      {.toward = {x2.v >= vx ? 1.0 : -1.0, -away}, .gap = 4});
     }
     const double end = vx + 1.3 * half;
-    fig.label({.id = "label-parabola",
-               .text = "y = " + equation,
-               .anchors = {{end, f(end)}, {vx - 1.3 * half, f(vx - 1.3 * half)}},
-               .toward = {1, -away},
-               .gap = 4});
+    fig.label("label-parabola", "y = " + equation,
+              {{end, f(end)}, {vx - 1.3 * half, f(vx - 1.3 * half)}},
+              {.toward = {1, -away}, .gap = 4});
 
     const std::string eq = i18n::ltr(equation);
     const std::string axis = i18n::ltr(read.form(vx));

@@ -20,7 +20,7 @@ diagram::Diagram two_variable_diagram(const diagram::Input& in) {
     const Value a1 = read("ap2a1"), b1 = read("ap2b1"), a = read("ap2a");
     const Value a2 = read("ap2a2"), b2 = read("ap2b2"), b = read("ap2b");
     const Value x = read("ap2x"), y = read("ap2y");
-    const auto num = diagram::num;
+    using diagram::num;
     struct Named {
         const Value& v;
         const char* name;
@@ -84,18 +84,14 @@ diagram::Diagram two_variable_diagram(const diagram::Input& in) {
     }
     fig.line("line1", Role::Figure, view, f1, {-b1.v, a1.v});
     fig.line("line2", Role::Second, view, f2, {-b2.v, a2.v});
-    fig.label({.id = "label-line1", .text = first, .along = "line1", .gap = 4});
-    fig.label({.id = "label-line2", .text = second, .along = "line2", .gap = 4});
+    fig.label_along("label-line1", first, "line1");
+    fig.label_along("label-line2", second, "line2");
 
     std::string text;
     if (det != 0) {
-        fig.add({.id = "crossing",
-                 .kind = diagram::Kind::Dot,
-                 .role = Role::Mark,
-                 .points = {crossing},
-                 .radius = 4});
+        fig.dot("crossing", crossing, view, 4);
         const std::string at = say(N_("({x}, {y})"), {{"x", num(x)}, {"y", num(y)}});
-        fig.label({.id = "label-crossing", .text = at, .anchors = {crossing}, .gap = 6});
+        fig.label("label-crossing", at, {crossing}, {.gap = 6});
         text = say(
             N_("The line {first} and the line {second} cross at {point}: x = {x} and "
                "y = {y} solve both equations."),

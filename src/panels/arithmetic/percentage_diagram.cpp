@@ -31,7 +31,7 @@ diagram::Diagram percentage_diagram(const diagram::Input& in) {
         {2, read("ap7d"), read("ap7e"), read("ap7f")},  // v is p % of the answer
         {3, read("ap7g"), read("ap7h"), read("ap7i")},  // v is the answer % of n
     };
-    const auto num = diagram::num;
+    using diagram::num;
 
     struct Bar {
         int number;
@@ -95,26 +95,14 @@ diagram::Diagram percentage_diagram(const diagram::Input& in) {
         const std::string n = std::to_string(bar.number);
         fig.mark(view, {0, row - 0.5});
         fig.mark(view, {0, row + 0.5});
-        fig.mark(view, {100, row});
-        fig.mark(view, {bar.percent, row});
-        fig.add({.id = "part" + n,
-                 .kind = diagram::Kind::Area,
-                 .role = Role::Part,
-                 .points = {{0, bottom}, {bar.percent, bottom}, {bar.percent, top}, {0, top}}});
-        fig.add({.id = "whole" + n,
-                 .kind = diagram::Kind::Polygon,
-                 .role = Role::Figure,
-                 .points = {{0, bottom}, {100, bottom}, {100, top}, {0, top}}});
-        fig.label({.id = "label-question" + n,
-                   .text = bar.title,
-                   .anchors = {{0, top}, {50, top}},
-                   .toward = {0.3, 1},
-                   .gap = 2});
-        fig.label({.id = "label-percent" + n,
-                   .text = say(N_("{p} %"), {{"p", bar.percent_text}}),
-                   .anchors = {{bar.percent, bottom}},
-                   .toward = {0, -1},
-                   .gap = 2});
+        fig.add("part" + n, diagram::Kind::Area, Role::Part,
+                {{0, bottom}, {bar.percent, bottom}, {bar.percent, top}, {0, top}});
+        fig.add("whole" + n, diagram::Kind::Polygon, Role::Figure,
+                {{0, bottom}, {100, bottom}, {100, top}, {0, top}});
+        fig.label("label-question" + n, bar.title, {{0, top}, {50, top}},
+                  {.toward = {0.3, 1}, .gap = 2});
+        fig.label("label-percent" + n, say(N_("{p} %"), {{"p", bar.percent_text}}),
+                  {{bar.percent, bottom}}, {.toward = {0, -1}, .gap = 2});
         text += ' ';
         text += bar.sentence;
     }

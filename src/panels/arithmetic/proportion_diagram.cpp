@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "diagram/figure.h"
 #include "panels/diagrams.h"
@@ -22,7 +23,7 @@ diagram::Diagram proportion_diagram(const diagram::Input& in) {
     const diagram::Reader read(in);
     const Value g = read("ap9g"), h = read("ap9h"), i = read("ap9i"), j = read("ap9j");
     const Value k = read("ap9k"), l = read("ap9l"), m = read("ap9m"), n = read("ap9n");
-    const auto num = diagram::num;
+    using diagram::num;
 
     const bool direct = g.ok() && h.ok() && i.ok() && j.ok() && g.v != 0 &&
                         diagram::agrees(j.v, i.v * h.v / g.v, 1e-5, 1e-37);
@@ -38,14 +39,6 @@ diagram::Diagram proportion_diagram(const diagram::Input& in) {
     std::string text;
     const std::string workers(i18n::tr("workers")), works(i18n::tr("works")),
         time(i18n::tr("time"));
-    const auto dot = [&](const char* id, int view, Point p) {
-        fig.add({.id = id,
-                 .kind = diagram::Kind::Dot,
-                 .role = Role::Mark,
-                 .view = view,
-                 .points = {p},
-                 .radius = 3.5});
-    };
     const auto pair_text = [](const Value& x, const Value& y) {
         return say(N_("({x}, {y})"), {{"x", diagram::num(x)}, {"y", diagram::num(y)}});
     };
@@ -53,22 +46,14 @@ diagram::Diagram proportion_diagram(const diagram::Input& in) {
         const int view =
             fig.add_view({.width = inverse ? 0.5 : 1.0, .x_name = workers, .y_name = works});
         const Point first{g.v, h.v}, second{i.v, j.v};
-        for (const Point& p : {Point{0, 0}, first, second}) fig.mark(view, p);
+        fig.mark(view, {0, 0});
         // Workers count from 0: a ray, unless the case has negative ones.
         const bool ray = g.v > 0 && i.v > 0;
         fig.line("proportion-line", Role::Figure, view, {0, 0}, first, ray);
-        dot("case1-first", view, first);
-        dot("case1-second", view, second);
-        fig.label({.id = "label-case1-first",
-                   .text = pair_text(g, h),
-                   .view = view,
-                   .anchors = {first},
-                   .gap = 5});
-        fig.label({.id = "label-case1-second",
-                   .text = pair_text(i, j),
-                   .view = view,
-                   .anchors = {second},
-                   .gap = 5});
+        fig.dot("case1-first", first, view);
+        fig.dot("case1-second", second, view);
+        fig.label("label-case1-first", pair_text(g, h), {first}, {.gap = 5, .view = view});
+        fig.label("label-case1-second", pair_text(i, j), {second}, {.gap = 5, .view = view});
         text = say(N_("Works grow in proportion to workers: {g} workers do {h} works and {i} "
                       "workers do {j}, and both points lie on one straight line through 0."),
                    {{"g", num(g)}, {"h", num(h)}, {"i", num(i)}, {"j", num(j)}});
@@ -81,29 +66,17 @@ diagram::Diagram proportion_diagram(const diagram::Input& in) {
         const Point first{k.v, l.v}, second{m.v, n.v};
         const double product = k.v * l.v;
         const double from = std::min(k.v, m.v) / 2, to = std::max(k.v, m.v) * 1.5;
-        diagram::Shape curve{.id = "inverse-curve",
-                             .kind = diagram::Kind::Polyline,
-                             .role = Role::Figure,
-                             .view = view};
+        std::vector<Point> curve;
         for (int s = 0; s <= 64; ++s) {
             const double w = from + (to - from) * s / 64;
-            curve.points.push_back({w, product / w});
+            curve.push_back({w, product / w});
         }
-        for (const Point& p : curve.points) fig.mark(view, p);
         fig.mark(view, {0, 0});
-        fig.add(std::move(curve));
-        dot("case2-first", view, first);
-        dot("case2-second", view, second);
-        fig.label({.id = "label-case2-first",
-                   .text = pair_text(k, l),
-                   .view = view,
-                   .anchors = {first},
-                   .gap = 5});
-        fig.label({.id = "label-case2-second",
-                   .text = pair_text(m, n),
-                   .view = view,
-                   .anchors = {second},
-                   .gap = 5});
+        fig.add("inverse-curve", diagram::Kind::Polyline, Role::Figure, std::move(curve), view);
+        fig.dot("case2-first", first, view);
+        fig.dot("case2-second", second, view);
+        fig.label("label-case2-first", pair_text(k, l), {first}, {.gap = 5, .view = view});
+        fig.label("label-case2-second", pair_text(m, n), {second}, {.gap = 5, .view = view});
         if (!text.empty()) text += ' ';
         text += say(N_("Time falls as workers grow: {k} workers take {l} and {m} workers take {n}, "
                        "and both points lie on the curve workers × time = {product}."),

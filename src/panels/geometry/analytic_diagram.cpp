@@ -17,7 +17,7 @@ using diagram::Value;
 diagram::Diagram analytic_diagram(const diagram::Input& in) {
     const diagram::Reader read(in);
     const Value x = read("ap5x"), y = read("ap5y"), te = read("ap5te"), r = read("ap5r");
-    const auto num = diagram::num;
+    using diagram::num;
     for (const Value* v : {&x, &y})
         if (v->state == Value::NotNumber)
             return diagram::none(
@@ -54,67 +54,31 @@ diagram::Diagram analytic_diagram(const diagram::Input& in) {
     diagram::Figure fig(in);
     const int view = fig.add_view({.equal_scales = true, .x_name = "x", .y_name = "y"});
     const Point p{x.v, y.v}, origin{0, 0}, foot_x{x.v, 0}, foot_y{0, y.v};
-    for (const Point& q : {origin, p, foot_x, foot_y}) fig.mark(view, q);
-    fig.add({.id = "projection-x",
-             .kind = diagram::Kind::Polyline,
-             .role = Role::Guide,
-             .points = {p, foot_x}});
-    fig.add({.id = "projection-y",
-             .kind = diagram::Kind::Polyline,
-             .role = Role::Guide,
-             .points = {p, foot_y}});
-    fig.add({.id = "radius",
-             .kind = diagram::Kind::Polyline,
-             .role = Role::Figure,
-             .points = {origin, p}});
+    fig.mark(view, origin);
+    fig.add("projection-x", diagram::Kind::Polyline, Role::Guide, {p, foot_x});
+    fig.add("projection-y", diagram::Kind::Polyline, Role::Guide, {p, foot_y});
+    fig.add("radius", diagram::Kind::Polyline, Role::Figure, {origin, p});
     const bool negative = r.ok() && r.v < 0;
-    if (negative && distance > 0) {
-        fig.mark(view, {-x.v, -y.v});
-        fig.add({.id = "direction",
-                 .kind = diagram::Kind::Polyline,
-                 .role = Role::Guide,
-                 .points = {origin, {-x.v, -y.v}}});
-    }
-    fig.add({.id = "point",
-             .kind = diagram::Kind::Dot,
-             .role = Role::Mark,
-             .points = {p},
-             .radius = 3.5});
+    if (negative && distance > 0)
+        fig.add("direction", diagram::Kind::Polyline, Role::Guide, {origin, {-x.v, -y.v}});
+    fig.dot("point", p);
 
-    fig.label({.id = "label-point", .text = point, .anchors = {p}, .toward = p, .gap = 5});
+    fig.label("label-point", point, {p}, {.toward = p, .gap = 5});
     if (te.ok() && distance > 0) {
         const double sweep = std::fmax(-360.0, std::fmin(360.0, te.v)) / diagram::kDegree;
         const double radius = 0.3 * distance;
-        fig.add({.id = "angle-theta",
-                 .kind = diagram::Kind::Arc,
-                 .role = Role::Angle,
-                 .points = {origin},
-                 .radius = radius,
-                 .start = 0,
-                 .sweep = sweep});
+        fig.arc("angle-theta", diagram::Kind::Arc, Role::Angle, origin, radius, 0, sweep);
         const Point mid{radius * std::cos(sweep / 2), radius * std::sin(sweep / 2)};
-        fig.label({.id = "label-theta",
-                   .text = say(N_("θ = {value}°"), {{"value", num(te)}}),
-                   .anchors = {mid},
-                   .toward = mid,
-                   .gap = 3});
+        fig.label("label-theta", say(N_("θ = {value}°"), {{"value", num(te)}}), {mid},
+                  {.toward = mid});
     }
     if (r.ok())
-        fig.label({.id = "label-r",
-                   .text = say(N_("r = {value}"), {{"value", num(r)}}),
-                   .anchors = {{p.x / 2, p.y / 2}},
-                   .toward = {-p.y, p.x},
-                   .gap = 4});
-    fig.label({.id = "label-x",
-               .text = say(N_("x = {value}"), {{"value", num(x)}}),
-               .anchors = {foot_x},
-               .toward = {0, y.v > 0 ? -1.0 : 1.0},
-               .gap = 4});
-    fig.label({.id = "label-y",
-               .text = say(N_("y = {value}"), {{"value", num(y)}}),
-               .anchors = {foot_y},
-               .toward = {x.v > 0 ? -1.0 : 1.0, 0},
-               .gap = 4});
+        fig.label("label-r", say(N_("r = {value}"), {{"value", num(r)}}), {{p.x / 2, p.y / 2}},
+                  {.toward = {-p.y, p.x}, .gap = 4});
+    fig.label("label-x", say(N_("x = {value}"), {{"value", num(x)}}), {foot_x},
+              {.toward = {0, y.v > 0 ? -1.0 : 1.0}, .gap = 4});
+    fig.label("label-y", say(N_("y = {value}"), {{"value", num(y)}}), {foot_y},
+              {.toward = {x.v > 0 ? -1.0 : 1.0, 0}, .gap = 4});
 
     std::string text;
     if (r.ok() && te.ok())

@@ -19,7 +19,7 @@ diagram::Diagram circle_diagram(const diagram::Input& in) {
     const diagram::Reader read(in);
     const Value r = read("ap4r"), d = read("ap4d"), c = read("ap4c"), a = read("ap4a"),
                 v = read("ap4v");
-    const auto num = diagram::num;
+    using diagram::num;
     if (r.state == Value::Empty)
         return diagram::none(
             d.state == Value::Empty && c.state == Value::Empty && a.state == Value::Empty &&
@@ -59,40 +59,18 @@ diagram::Diagram circle_diagram(const diagram::Input& in) {
     diagram::Figure fig(in);
     const int view = fig.add_view({.equal_scales = true, .zero_lines = false});
     const double R = r.v;
-    fig.mark(view, {-R, -R});
-    fig.mark(view, {R, R});
     const Point centre{0, 0};
     // The radius drawn up to the right, clear of the diameter.
     const Point rim{R * 0.6427876096865394, R * 0.766044443118978};
-    fig.add({.id = "circle",
-             .kind = diagram::Kind::Circle,
-             .role = Role::Figure,
-             .points = {centre},
-             .radius = R});
-    fig.add({.id = "diameter",
-             .kind = diagram::Kind::Polyline,
-             .role = Role::Second,
-             .points = {{-R, 0}, {R, 0}}});
-    fig.add({.id = "radius",
-             .kind = diagram::Kind::Polyline,
-             .role = Role::Figure,
-             .points = {centre, rim}});
-    fig.add({.id = "centre",
-             .kind = diagram::Kind::Dot,
-             .role = Role::Mark,
-             .points = {centre},
-             .radius = 3});
-    fig.label({.id = "label-radius",
-               .text = say(N_("r = {value}"), {{"value", num(r)}}),
-               .anchors = {{rim.x / 2, rim.y / 2}},
-               .toward = {rim.y, -rim.x},
-               .gap = 4});
+    fig.arc("circle", diagram::Kind::Circle, Role::Figure, centre, R, 0, 0, view);
+    fig.add("diameter", diagram::Kind::Polyline, Role::Second, {{-R, 0}, {R, 0}});
+    fig.add("radius", diagram::Kind::Polyline, Role::Figure, {centre, rim});
+    fig.dot("centre", centre, view, 3);
+    fig.label("label-radius", say(N_("r = {value}"), {{"value", num(r)}}), {{rim.x / 2, rim.y / 2}},
+              {.toward = {rim.y, -rim.x}, .gap = 4});
     if (d.ok())
-        fig.label({.id = "label-diameter",
-                   .text = say(N_("d = {value}"), {{"value", num(d)}}),
-                   .anchors = {{-R / 2, 0}, {R / 2, 0}, centre},
-                   .toward = {0, -1},
-                   .gap = 4});
+        fig.label("label-diameter", say(N_("d = {value}"), {{"value", num(d)}}),
+                  {{-R / 2, 0}, {R / 2, 0}, centre}, {.toward = {0, -1}, .gap = 4});
 
     std::string text = say(N_("A circle of radius {r}."), {{"r", num(r)}});
     const auto add = [&text](const std::string& sentence) {

@@ -37,7 +37,7 @@ diagram::Diagram line_equation_diagram(const diagram::Input& in) {
     const Value m = read("ap10m"), te = read("ap10te"), xi = read("ap10xi"), yi = read("ap10yi");
     const bool has_a = x1.ok() && y1.ok(), has_b = x2.ok() && y2.ok();
     const Point pa{x1.v, y1.v}, pb{x2.v, y2.v};
-    const auto num = diagram::num;
+    using diagram::num;
 
     // The line as n · p = k with n = (na, nb), from the coefficients, or
     // through A and B when the panel could write no equation (a vertical
@@ -109,29 +109,17 @@ diagram::Diagram line_equation_diagram(const diagram::Input& in) {
     const Point foot{k * na / nn, k * nb / nn};
     fig.mark(view, {0, 0});
     fig.mark(view, foot);
-    const Point ix{show_xi ? xi.v : 0, 0}, iy{0, show_yi ? yi.v : 0};
-    using Marked = std::pair<bool, Point>;
-    for (const auto& [shown, p] :
-         std::initializer_list<Marked>{{has_a, pa}, {has_b, pb}, {show_xi, ix}, {show_yi, iy}})
+    for (const auto& [shown, p] : {std::pair{has_a, pa}, std::pair{has_b, pb},
+                                   std::pair{show_xi, Point{show_xi ? xi.v : 0, 0}},
+                                   std::pair{show_yi, Point{0, show_yi ? yi.v : 0}}})
         if (shown) fig.mark(view, p);
+    const Point ix{show_xi ? xi.v : 0, 0}, iy{0, show_yi ? yi.v : 0};
     fig.line("line", Role::Figure, view, foot, {-nb, na});
-    if (has_a && has_b)
-        fig.add({.id = "segment-AB",
-                 .kind = diagram::Kind::Polyline,
-                 .role = Role::Highlight,
-                 .points = {pa, pb}});
-
-    const auto dot = [&](const char* id, Point p) {
-        fig.add({.id = id,
-                 .kind = diagram::Kind::Dot,
-                 .role = Role::Mark,
-                 .points = {p},
-                 .radius = 3.5});
-    };
-    if (has_a) dot("point-A", pa);
-    if (has_b) dot("point-B", pb);
-    if (show_xi) dot("x-intercept", ix);
-    if (show_yi) dot("y-intercept", iy);
+    if (has_a && has_b) fig.add("segment-AB", diagram::Kind::Polyline, Role::Highlight, {pa, pb});
+    if (has_a) fig.dot("point-A", pa);
+    if (has_b) fig.dot("point-B", pb);
+    if (show_xi) fig.dot("x-intercept", ix);
+    if (show_yi) fig.dot("y-intercept", iy);
 
     // θ from the horizontal through a point of the line: the x-intercept,
     // whose horizontal is the x axis, else A, B or the y-intercept.
@@ -142,51 +130,26 @@ diagram::Diagram line_equation_diagram(const diagram::Input& in) {
             spread = std::fmax(spread, std::hypot(p.x - at.x, p.y - at.y));
         const double radius = spread > 0 ? 0.15 * spread : 1;
         if (!show_xi) fig.line("theta-reference", Role::Guide, view, at, {1, 0}, true);
-        double sweep = te.v;
-        if (sweep > 360) sweep = 360;
-        if (sweep < -360) sweep = -360;
-        fig.add({.id = "angle-theta",
-                 .kind = diagram::Kind::Arc,
-                 .role = Role::Angle,
-                 .points = {at},
-                 .radius = radius,
-                 .start = 0,
-                 .sweep = sweep / diagram::kDegree});
-        const double half = sweep / 2 / diagram::kDegree;
-        const Point mid{at.x + radius * std::cos(half), at.y + radius * std::sin(half)};
-        fig.label({.id = "label-theta",
-                   .text = say(N_("θ = {value}°"), {{"value", num(te)}}),
-                   .anchors = {mid},
-                   .toward = {std::cos(half), std::sin(half)}});
+        const double sweep = std::fmax(-360.0, std::fmin(360.0, te.v)) / diagram::kDegree;
+        fig.arc("angle-theta", diagram::Kind::Arc, Role::Angle, at, radius, 0, sweep);
+        const Point toward{std::cos(sweep / 2), std::sin(sweep / 2)};
+        fig.label("label-theta", say(N_("θ = {value}°"), {{"value", num(te)}}),
+                  {{at.x + radius * toward.x, at.y + radius * toward.y}}, {.toward = toward});
     }
-    if (has_a) fig.label({.id = "label-A", .text = "A " + at_a, .anchors = {pa}, .gap = 5});
-    if (has_b) fig.label({.id = "label-B", .text = "B " + at_b, .anchors = {pb}, .gap = 5});
+    if (has_a) fig.label("label-A", "A " + at_a, {pa}, {.gap = 5});
+    if (has_b) fig.label("label-B", "B " + at_b, {pb}, {.gap = 5});
     if (show_xi)
-        fig.label({.id = "label-x-intercept",
-                   .text = say(N_("({x}, 0)"), {{"x", num(xi)}}),
-                   .anchors = {ix},
-                   .toward = {0, -1},
-                   .gap = 5});
+        fig.label("label-x-intercept", say(N_("({x}, 0)"), {{"x", num(xi)}}), {ix},
+                  {.toward = {0, -1}, .gap = 5});
     if (show_yi)
-        fig.label({.id = "label-y-intercept",
-                   .text = say(N_("(0, {y})"), {{"y", num(yi)}}),
-                   .anchors = {iy},
-                   .toward = {-1, 0},
-                   .gap = 5});
-    fig.label({.id = "label-line", .text = equation, .along = "line", .gap = 4});
-    if (show_d) {
-        const Point middle{(pa.x + pb.x) / 2, (pa.y + pb.y) / 2};
-        fig.label({.id = "label-AB",
-                   .text = say(N_("|AB| = {value}"), {{"value", num(d)}}),
-                   .anchors = {middle},
-                   .toward = {-(pb.y - pa.y), pb.x - pa.x},
-                   .gap = 5});
-    }
-    if (show_m)
-        fig.label({.id = "label-slope",
-                   .text = say(N_("m = {value}"), {{"value", num(m)}}),
-                   .along = "line",
-                   .gap = 4});
+        fig.label("label-y-intercept", say(N_("(0, {y})"), {{"y", num(yi)}}), {iy},
+                  {.toward = {-1, 0}, .gap = 5});
+    fig.label_along("label-line", equation, "line");
+    if (show_d)
+        fig.label("label-AB", say(N_("|AB| = {value}"), {{"value", num(d)}}),
+                  {{(pa.x + pb.x) / 2, (pa.y + pb.y) / 2}},
+                  {.toward = {-(pb.y - pa.y), pb.x - pa.x}, .gap = 5});
+    if (show_m) fig.label_along("label-slope", say(N_("m = {value}"), {{"value", num(m)}}), "line");
 
     std::string text =
         vertical && !coefficients

@@ -25,7 +25,11 @@ diagram::Diagram triangle_diagram(const diagram::Input& in) {
     static constexpr const char* kSide[3] = {"a", "b", "c"};
     static constexpr const char* kAngle[3] = {"\u03B1", "\u03B2", "\u03B3"};
     static constexpr const char* kVertex[3] = {"A", "B", "C"};
-    static constexpr const char* kAngleId[3] = {"alpha", "beta", "gamma"};
+    static constexpr const char* kVertexId[3] = {"label-vertex-A", "label-vertex-B",
+                                                 "label-vertex-C"};
+    static constexpr const char* kSideId[3] = {"label-side-a", "label-side-b", "label-side-c"};
+    static constexpr const char* kArcId[3] = {"angle-alpha", "angle-beta", "angle-gamma"};
+    static constexpr const char* kAngleId[3] = {"label-alpha", "label-beta", "label-gamma"};
 
     int given = 0;
     bool any_side = false;
@@ -111,20 +115,14 @@ diagram::Diagram triangle_diagram(const diagram::Input& in) {
                                    .y_ticks = false,
                                    .zero_lines = false,
                                    .margin = 0.14});
-    for (const Point& v : corner) fig.mark(view, v);
-    fig.add({.id = "triangle",
-             .kind = diagram::Kind::Polygon,
-             .role = Role::Figure,
-             .points = {corner[0], corner[1], corner[2]}});
+    fig.add("triangle", diagram::Kind::Polygon, Role::Figure, {corner[0], corner[1], corner[2]},
+            view);
     const Point centre{(corner[0].x + corner[1].x + corner[2].x) / 3,
                        (corner[0].y + corner[1].y + corner[2].y) / 3};
 
     for (int i = 0; i < 3; ++i)
-        fig.label({.id = std::string("label-vertex-") + kVertex[i],
-                   .text = kVertex[i],
-                   .anchors = {corner[i]},
-                   .toward = {corner[i].x - centre.x, corner[i].y - centre.y},
-                   .gap = 4});
+        fig.label(kVertexId[i], kVertex[i], {corner[i]},
+                  {.toward = {corner[i].x - centre.x, corner[i].y - centre.y}, .gap = 4});
     for (int i = 0; i < 3; ++i) {
         const Point& u = corner[(i + 1) % 3];
         const Point& w = corner[(i + 2) % 3];
@@ -132,11 +130,11 @@ diagram::Diagram triangle_diagram(const diagram::Input& in) {
             return Point{u.x + t * (w.x - u.x), u.y + t * (w.y - u.y)};
         };
         const Point middle = along(0.5);
-        fig.label({.id = std::string("label-side-") + kSide[i],
-                   .text = say(N_("{side} = {value}"),
-                               {{"side", kSide[i]}, {"value", diagram::num(side[i])}}),
-                   .anchors = {middle, along(0.35), along(0.65)},
-                   .toward = {middle.x - centre.x, middle.y - centre.y}});
+        fig.label(
+            kSideId[i],
+            say(N_("{side} = {value}"), {{"side", kSide[i]}, {"value", diagram::num(side[i])}}),
+            {middle, along(0.35), along(0.65)},
+            {.toward = {middle.x - centre.x, middle.y - centre.y}});
     }
     // Arcs a little smaller than the shorter side at each corner; a right
     // angle gets its square.
@@ -155,20 +153,13 @@ diagram::Diagram triangle_diagram(const diagram::Input& in) {
         const double radius = std::fmin(std::fmin(0.09 * base, 0.4 * near), 2 * inradius);
         const bool right = std::fabs(angle[i].v - 90) <= 1e-4;
         if (stretch == 1)
-            fig.add({.id = std::string("angle-") + kAngleId[i],
-                     .kind = right ? diagram::Kind::RightAngle : diagram::Kind::Arc,
-                     .role = Role::Angle,
-                     .points = {v},
-                     .radius = right ? 0.6 * radius : radius,
-                     .start = start,
-                     .sweep = sweep});
+            fig.arc(kArcId[i], right ? diagram::Kind::RightAngle : diagram::Kind::Arc, Role::Angle,
+                    v, right ? 0.6 * radius : radius, start, sweep, view);
         const Point inward{centre.x - v.x, centre.y - v.y};
-        fig.label({.id = std::string("label-") + kAngleId[i],
-                   .text = say(N_("{angle} = {value}°"),
-                               {{"angle", kAngle[i]}, {"value", diagram::num(angle[i])}}),
-                   .anchors = {v},
-                   .toward = inward,
-                   .gap = 6});
+        fig.label(kAngleId[i],
+                  say(N_("{angle} = {value}°"),
+                      {{"angle", kAngle[i]}, {"value", diagram::num(angle[i])}}),
+                  {v}, {.toward = inward, .gap = 6});
     }
     std::string description = say(
         N_("A triangle with the sides a = {a}, b = {b} and c = {c}, and the angles α = {alpha}°, "

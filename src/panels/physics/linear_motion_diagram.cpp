@@ -5,6 +5,7 @@
 // negative), and the average velocity as a dashed level.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "diagram/figure.h"
 #include "panels/diagrams.h"
@@ -20,7 +21,7 @@ diagram::Diagram linear_motion_diagram(const diagram::Input& in) {
     const diagram::Reader read(in);
     const Value vi = read("q1vi"), vf = read("q1vf"), a = read("q1a"), t = read("q1t");
     const Value d = read("q1d"), av = read("q1av");
-    const auto num = diagram::num;
+    using diagram::num;
     struct Named {
         const Value& v;
         const char* caption;
@@ -59,78 +60,45 @@ diagram::Diagram linear_motion_diagram(const diagram::Input& in) {
         return disagree(N_("Average Velocity"), av);
 
     diagram::Figure fig(in);
-    const int view = fig.add_view({.x_name = "t", .y_name = "v"});
+    fig.add_view({.x_name = "t", .y_name = "v"});
     const Point start{0, vi.v}, end{t.v, vf.v};
-    for (const Point& p : {Point{0, 0}, start, end, Point{t.v, 0}}) fig.mark(view, p);
     // The area under the graph, counter-clockwise where the graph is above
     // the axis: its signed area is the displacement. Where the graph
     // crosses the axis the region turns there.
-    diagram::Shape region{.id = "area", .kind = diagram::Kind::Area, .role = Role::Area};
-    region.points = {{0, 0}, {t.v, 0}, end};
     const bool crosses = (vi.v < 0 && vf.v > 0) || (vi.v > 0 && vf.v < 0);
     const double zero = crosses ? vi.v / (vi.v - vf.v) * t.v : 0;
-    if (crosses) region.points.push_back({zero, 0});
-    region.points.push_back(start);
-    fig.add(std::move(region));
-    fig.add({.id = "graph",
-             .kind = diagram::Kind::Polyline,
-             .role = Role::Figure,
-             .points = {start, end}});
-    fig.add({.id = "time-end",
-             .kind = diagram::Kind::Polyline,
-             .role = Role::Guide,
-             .points = {{t.v, 0}, end}});
-    if (av.ok()) {
-        fig.mark(view, {0, av.v});
-        fig.add({.id = "average",
-                 .kind = diagram::Kind::Polyline,
-                 .role = Role::Second,
-                 .points = {{0, av.v}, {t.v, av.v}}});
-    }
-    for (const auto& [id, p] : {std::pair{"start", start}, std::pair{"end", end}})
-        fig.add({.id = id,
-                 .kind = diagram::Kind::Dot,
-                 .role = Role::Mark,
-                 .points = {p},
-                 .radius = 3.5});
+    std::vector<Point> region = {{0, 0}, {t.v, 0}, end};
+    if (crosses) region.push_back({zero, 0});
+    region.push_back(start);
+    fig.add("area", diagram::Kind::Area, Role::Area, std::move(region));
+    fig.add("graph", diagram::Kind::Polyline, Role::Figure, {start, end});
+    fig.add("time-end", diagram::Kind::Polyline, Role::Guide, {{t.v, 0}, end});
+    if (av.ok())
+        fig.add("average", diagram::Kind::Polyline, Role::Second, {{0, av.v}, {t.v, av.v}});
+    fig.dot("start", start);
+    fig.dot("end", end);
 
-    fig.label({.id = "label-initial",
-               .text = say(N_("vi = {value}"), {{"value", num(vi)}}),
-               .anchors = {start},
-               .toward = {1, vi.v >= vf.v ? 1.0 : -1.0},
-               .gap = 4});
-    fig.label({.id = "label-final",
-               .text = say(N_("vf = {value}"), {{"value", num(vf)}}),
-               .anchors = {end},
-               .toward = {-1, vf.v >= vi.v ? 1.0 : -1.0},
-               .gap = 4});
-    fig.label({.id = "label-time",
-               .text = say(N_("t = {value}"), {{"value", num(t)}}),
-               .anchors = {{t.v, 0}},
-               .toward = {-1, vf.v >= 0 ? -1.0 : 1.0},
-               .gap = 4});
+    fig.label("label-initial", say(N_("vi = {value}"), {{"value", num(vi)}}), {start},
+              {.toward = {1, vi.v >= vf.v ? 1.0 : -1.0}, .gap = 4});
+    fig.label("label-final", say(N_("vf = {value}"), {{"value", num(vf)}}), {end},
+              {.toward = {-1, vf.v >= vi.v ? 1.0 : -1.0}, .gap = 4});
+    fig.label("label-time", say(N_("t = {value}"), {{"value", num(t)}}), {{t.v, 0}},
+              {.toward = {-1, vf.v >= 0 ? -1.0 : 1.0}, .gap = 4});
     if (d.ok()) {
         // Inside the larger part of the area.
         const bool first_part = crosses && std::fabs(vi.v) * zero > std::fabs(vf.v) * (t.v - zero);
         const double from = crosses && !first_part ? zero : 0;
         const double to = crosses && first_part ? zero : t.v;
         const double level = (crosses ? (first_part ? vi.v : vf.v) : (vi.v + vf.v) / 2) / 3;
-        fig.label({.id = "label-displacement",
-                   .text = say(N_("d = {value}"), {{"value", num(d)}}),
-                   .anchors = {{(from + to) / 2, level}, {(from + to) / 2, level / 2}},
-                   .gap = 2,
-                   .centred = true});
+        fig.label("label-displacement", say(N_("d = {value}"), {{"value", num(d)}}),
+                  {{(from + to) / 2, level}, {(from + to) / 2, level / 2}},
+                  {.gap = 2, .centred = true});
     }
     if (a.ok())
-        fig.label({.id = "label-acceleration",
-                   .text = say(N_("a = {value}"), {{"value", num(a)}}),
-                   .along = "graph",
-                   .gap = 4});
+        fig.label_along("label-acceleration", say(N_("a = {value}"), {{"value", num(a)}}), "graph");
     if (av.ok())
-        fig.label({.id = "label-average",
-                   .text = say(N_("av = {value}"), {{"value", num(av)}}),
-                   .along = "average",
-                   .gap = 3});
+        fig.label_along("label-average", say(N_("av = {value}"), {{"value", num(av)}}), "average",
+                        3);
 
     std::string text = say(N_("The velocity changes steadily from vi = {vi} to vf = {vf} in the "
                               "time t = {t}."),

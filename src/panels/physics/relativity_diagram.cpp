@@ -22,7 +22,7 @@ diagram::Diagram relativity_diagram(const diagram::Input& in) {
     const diagram::Reader read(in, 15);
     const Value mr = read("q2mr"), mm = read("q2mm"), tr = read("q2tr"), tm = read("q2tm");
     const Value lr = read("q2lr"), lm = read("q2lm"), v = read("q2v"), e = read("q2e");
-    const auto num = diagram::num;
+    using diagram::num;
     const double c = 299792458;
     if (v.state == Value::Empty)
         return diagram::none(
@@ -89,47 +89,26 @@ diagram::Diagram relativity_diagram(const diagram::Input& in) {
                std::back_inserter(betas));
     betas.insert(std::lower_bound(betas.begin(), betas.end(), std::fabs(beta)), std::fabs(beta));
     betas.erase(std::unique(betas.begin(), betas.end()), betas.end());
-    diagram::Shape curve{
-        .id = "gamma-curve", .kind = diagram::Kind::Polyline, .role = Role::Figure};
+    std::vector<Point> curve;
     const auto at = [](double b) { return Point{b, 1 / std::sqrt(1 - b * b)}; };
     if (beta < 0)
         for (auto it = betas.rbegin(); it != betas.rend(); ++it)
-            if (*it > 0) curve.points.push_back(at(-*it));
-    for (double b : betas) curve.points.push_back(at(b));
-    for (const Point& p : curve.points) fig.mark(curve_view, p);
+            if (*it > 0) curve.push_back(at(-*it));
+    for (double b : betas) curve.push_back(at(b));
     fig.mark(curve_view, {0, 0});
     fig.mark(curve_view, {beta < 0 ? -1.0 : 1.0, 1});
-    fig.add(std::move(curve));
-    fig.add({.id = "light-speed",
-             .kind = diagram::Kind::Polyline,
-             .role = Role::Guide,
-             .points = {{1, 0}, {1, top}}});
+    fig.add("gamma-curve", diagram::Kind::Polyline, Role::Figure, std::move(curve));
+    fig.add("light-speed", diagram::Kind::Polyline, Role::Guide, {{1, 0}, {1, top}});
     if (beta < 0)
-        fig.add({.id = "light-speed-back",
-                 .kind = diagram::Kind::Polyline,
-                 .role = Role::Guide,
-                 .points = {{-1, 0}, {-1, top}}});
+        fig.add("light-speed-back", diagram::Kind::Polyline, Role::Guide, {{-1, 0}, {-1, top}});
     const Point body{beta, gamma};
-    fig.add({.id = "speed-level",
-             .kind = diagram::Kind::Polyline,
-             .role = Role::Guide,
-             .points = {{beta, 0}, body, {0, gamma}}});
-    fig.add({.id = "speed",
-             .kind = diagram::Kind::Dot,
-             .role = Role::Mark,
-             .points = {body},
-             .radius = 4});
+    fig.add("speed-level", diagram::Kind::Polyline, Role::Guide, {{beta, 0}, body, {0, gamma}});
+    fig.dot("speed", body, curve_view, 4);
     const std::string gamma_text = i18n::ltr(read.form(gamma));
-    fig.label({.id = "label-gamma",
-               .text = say(N_("γ = {gamma}"), {{"gamma", gamma_text}}),
-               .anchors = {body},
-               .toward = {-1, 1},
-               .gap = 5});
-    fig.label({.id = "label-speed",
-               .text = say(N_("v = {v} m/s"), {{"v", num(v)}}),
-               .anchors = {{beta, 0}},
-               .toward = {beta < 0 ? -1.0 : 1.0, 1},
-               .gap = 4});
+    fig.label("label-gamma", say(N_("γ = {gamma}"), {{"gamma", gamma_text}}), {body},
+              {.toward = {-1, 1}, .gap = 5});
+    fig.label("label-speed", say(N_("v = {v} m/s"), {{"v", num(v)}}), {{beta, 0}},
+              {.toward = {beta < 0 ? -1.0 : 1.0, 1}, .gap = 4});
 
     std::string text = say(
         N_("At the velocity v = {v} m/s, {beta} times the speed of light, the "
@@ -152,38 +131,26 @@ diagram::Diagram relativity_diagram(const diagram::Input& in) {
             fig.mark(bars_view, {0, row + 0.5});
             fig.mark(bars_view, {0, row - 0.5});
             fig.mark(bars_view, {longest * 2.2, row});
-            fig.add({.id = std::string(p.id) + "-at-rest",
-                     .kind = diagram::Kind::Polygon,
-                     .role = Role::Figure,
-                     .view = bars_view,
-                     .points = {{0, rest_bottom}, {1, rest_bottom}, {1, rest_top}, {0, rest_top}}});
-            fig.add({.id = std::string(p.id) + "-with-motion",
-                     .kind = diagram::Kind::Area,
-                     .role = Role::Part,
-                     .view = bars_view,
-                     .points = {{0, moving_bottom},
-                                {p.ratio, moving_bottom},
-                                {p.ratio, moving_top},
-                                {0, moving_top}}});
+            const std::string id(p.id);
+            fig.add(id + "-at-rest", diagram::Kind::Polygon, Role::Figure,
+                    {{0, rest_bottom}, {1, rest_bottom}, {1, rest_top}, {0, rest_top}}, bars_view);
+            fig.add(id + "-with-motion", diagram::Kind::Area, Role::Part,
+                    {{0, moving_bottom},
+                     {p.ratio, moving_bottom},
+                     {p.ratio, moving_top},
+                     {0, moving_top}},
+                    bars_view);
             const std::string unit(i18n::tr(p.unit));
-            fig.label(
-                {.id = std::string("label-") + p.id + "-at-rest",
-                 .text = say(
-                     N_("{name} = {value} {unit}"),
-                     {{"name", i18n::tr(p.rest_caption)}, {"value", num(p.rest)}, {"unit", unit}}),
-                 .view = bars_view,
-                 .anchors = {{1, (rest_top + rest_bottom) / 2}},
-                 .toward = {1, 0},
-                 .gap = 4});
-            fig.label(
-                {.id = std::string("label-") + p.id + "-with-motion",
-                 .text = say(N_("{name} = {value} {unit}"), {{"name", i18n::tr(p.moving_caption)},
-                                                             {"value", num(p.moving)},
-                                                             {"unit", unit}}),
-                 .view = bars_view,
-                 .anchors = {{p.ratio, (moving_top + moving_bottom) / 2}},
-                 .toward = {1, 0},
-                 .gap = 4});
+            const auto pair_label = [&](const char* caption, const Value& value) {
+                return say(N_("{name} = {value} {unit}"),
+                           {{"name", i18n::tr(caption)}, {"value", num(value)}, {"unit", unit}});
+            };
+            fig.label("label-" + id + "-at-rest", pair_label(p.rest_caption, p.rest),
+                      {{1, (rest_top + rest_bottom) / 2}},
+                      {.toward = {1, 0}, .gap = 4, .view = bars_view});
+            fig.label("label-" + id + "-with-motion", pair_label(p.moving_caption, p.moving),
+                      {{p.ratio, (moving_top + moving_bottom) / 2}},
+                      {.toward = {1, 0}, .gap = 4, .view = bars_view});
             text += ' ';
             text += say(N_("{rest} is {rest_value} {unit} and {moving} is {moving_value} {unit}."),
                         {{"rest", i18n::tr(p.rest_caption)},
