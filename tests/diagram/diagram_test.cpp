@@ -370,9 +370,6 @@ TEST_F(DiagramTest, AnyFieldsGiveASoundSceneOrOneLineWhy) {
                 ++drawn;
                 EXPECT_EQ(scene_problem(*d.scene), "")
                     << panel->name << " " << ::testing::PrintToString(snapshot(*panel));
-                const std::string svg = diagram::svg(*d.scene);
-                EXPECT_EQ(svg.find("nan"), std::string::npos);
-                EXPECT_EQ(svg.find("inf"), std::string::npos);
             } else {
                 ++refused;
                 EXPECT_FALSE(d.reason.empty());

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "diagram/scene.h"
@@ -22,18 +23,20 @@ using diagram::Point;
 
 inline bool finite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
-// Whether the segment passes through the inside of the box.
+// Whether the segment passes through the inside of the box: the part of
+// it between the box's edges, clipped one pair of edges at a time, is not
+// empty.
 inline bool crosses(Point a, Point b, const Box& box) {
-    // Sampled finely enough for boxes of a few pixels: no segment of a
-    // scene is longer than a few thousand pixels.
-    const double length = std::hypot(b.x - a.x, b.y - a.y);
-    const int steps = std::max(1, static_cast<int>(length / 0.5));
-    for (int i = 0; i <= steps; ++i) {
-        const double t = static_cast<double>(i) / steps;
-        const double x = a.x + t * (b.x - a.x), y = a.y + t * (b.y - a.y);
-        if (x > box.x && x < box.right() && y > box.y && y < box.bottom()) return true;
-    }
-    return false;
+    double t0 = 0, t1 = 1;
+    const auto keep = [&](double from, double delta, double lo, double hi) {
+        if (delta == 0) return from > lo && from < hi;
+        double u = (lo - from) / delta, v = (hi - from) / delta;
+        if (u > v) std::swap(u, v);
+        t0 = std::max(t0, u);
+        t1 = std::min(t1, v);
+        return t0 < t1;
+    };
+    return keep(a.x, b.x - a.x, box.x, box.right()) && keep(a.y, b.y - a.y, box.y, box.bottom());
 }
 
 // The strokes of a shape as segments in pixels.
