@@ -81,6 +81,12 @@ export class Core {
         const json = this.#output(this.#x.zt_working(...this.#put(panel)));
         return json === null ? null : JSON.parse(json);
     }
+    // The diagram of a panel's last Enter: {svg, description, reason}; null
+    // for an unknown panel.
+    diagram(panel) {
+        const json = this.#output(this.#x.zt_diagram(...this.#put(panel)));
+        return json === null ? null : JSON.parse(json);
+    }
     reset() {
         this.#x.zt_reset();
     }

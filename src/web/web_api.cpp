@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "diagram/diagram.h"
+#include "i18n/messages.h"
 #include "panels/registry.h"
 #include "panels/workspace.h"
 #include "web/json_writer.h"
@@ -25,6 +27,8 @@ struct State {
     // The working of each panel's last Enter, by index in all_panels().
     std::vector<std::optional<EnterWorking>> workings =
         std::vector<std::optional<EnterWorking>>(zentory::panels::all_panels().size());
+    // Whether each panel has had an Enter since the last reset.
+    std::vector<bool> entered = std::vector<bool>(zentory::panels::all_panels().size());
     std::string input;
     std::string output;
 };
@@ -77,6 +81,7 @@ std::int32_t zt_press(const char* field, std::uint32_t field_size, std::int32_t 
     if (!ref) return -1;
     auto working = s.workspace.enter_explained(name, s.format);
     s.workings[static_cast<std::size_t>(panel_index(ref->panel))] = std::move(working);
+    s.entered[static_cast<std::size_t>(panel_index(ref->panel))] = true;
     return 0;
 }
 
@@ -121,10 +126,30 @@ std::int32_t zt_working(const char* panel, std::uint32_t panel_size) {
     return put_output(w.take());
 }
 
+std::int32_t zt_diagram(const char* panel, std::uint32_t panel_size) {
+    const auto* p = zentory::panels::find_panel(view(panel, panel_size));
+    const int index = panel_index(p);
+    if (index < 0) return -1;
+    State& s = state();
+    zentory::diagram::Diagram d;
+    if (s.entered[static_cast<std::size_t>(index)])
+        d = zentory::diagram::build(*p, *s.workspace.texts(*p), s.format);
+    else
+        d.reason = zentory::i18n::tr("Nothing to draw yet: press Enter first.");
+    zentory::web::JsonWriter w;
+    w.begin_object();
+    w.field("svg", d.scene ? zentory::diagram::svg(*d.scene) : std::string());
+    w.field("description", d.scene ? d.scene->description : std::string());
+    w.field("reason", d.reason);
+    w.end_object();
+    return put_output(w.take());
+}
+
 void zt_reset() {
     State& s = state();
     s.workspace.reset();
     for (auto& working : s.workings) working.reset();
+    s.entered.assign(s.entered.size(), false);
 }
 
 void zt_set_format(const char* decimal, std::uint32_t decimal_size, const char* group,

@@ -46,6 +46,11 @@ std::int32_t zt_panel_texts(const char* panel, std::uint32_t panel_size);
 // the first Enter, "lines": the working's lines, "steps": per field, the step
 // that wrote it or ""}; -1 for an unknown panel name.
 ZT_EXPORT(zt_working) std::int32_t zt_working(const char* panel, std::uint32_t panel_size);
+// The diagram of the panel's last Enter, drawn from its fields as they stand,
+// as output: a JSON object {"svg": the picture as an SVG document, or "",
+// "description": what it shows, in sentences, "reason": why there is no
+// picture, or ""}; -1 for an unknown panel name.
+ZT_EXPORT(zt_diagram) std::int32_t zt_diagram(const char* panel, std::uint32_t panel_size);
 // The Reset command: empties every field and forgets every working.
 ZT_EXPORT(zt_reset) void zt_reset();
 // The separators numbers are read and written with (UTF-8, a character each;
