@@ -2,7 +2,8 @@
 // Writes the diagram of each case of samples.h after its Enter, to look at
 // and to check with xmllint: NAME.svg when there is a picture, NAME.txt
 // with the reason when there is none. The folder is made when missing.
-//   zentory-diagram-samples OUTPUT_FOLDER
+//   zentory-diagram-samples OUTPUT_FOLDER [WIDTH HEIGHT FONT_PIXELS]
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -13,10 +14,12 @@
 #include "panels/workspace.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: zentory-diagram-samples OUTPUT_FOLDER\n";
+    if (argc != 2 && argc != 5) {
+        std::cerr << "usage: zentory-diagram-samples OUTPUT_FOLDER [WIDTH HEIGHT FONT_PIXELS]\n";
         return 2;
     }
+    zentory::diagram::Options options;
+    if (argc == 5) options = {std::atof(argv[2]), std::atof(argv[3]), std::atof(argv[4])};
     const std::string folder = argv[1];
     std::error_code error;
     std::filesystem::create_directories(folder, error);
@@ -30,7 +33,7 @@ int main(int argc, char** argv) {
             std::cerr << "no field named " << sample.enter_in << '\n';
             return 1;
         }
-        const auto d = zentory::diagram::build(*ref->panel, *ws.texts(*ref->panel), fmt);
+        const auto d = zentory::diagram::build(*ref->panel, *ws.texts(*ref->panel), fmt, options);
         const std::string path = folder + "/" + sample.name + (d.scene ? ".svg" : ".txt");
         std::ofstream out(path, std::ios::binary);
         out << (d.scene ? zentory::diagram::svg(*d.scene) : d.reason + "\n");
