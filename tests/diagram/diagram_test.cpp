@@ -395,6 +395,7 @@ struct Extreme {
     std::string says = {};
     std::vector<std::string> has = {};
     std::vector<std::string> lacks = {};
+    std::string never_says = {};
 };
 void PrintTo(const Extreme& e, std::ostream* os) { *os << e.name; }
 
@@ -419,6 +420,9 @@ TEST_P(DiagramExtremes, NeverMislead) {
     EXPECT_NE(d.scene->description.find(e.says), std::string::npos) << d.scene->description;
     for (const std::string& id : e.has) EXPECT_NE(find(*d.scene, id), nullptr) << id;
     for (const std::string& id : e.lacks) EXPECT_EQ(find(*d.scene, id), nullptr) << id;
+    if (!e.never_says.empty())
+        EXPECT_EQ(d.scene->description.find(e.never_says), std::string::npos)
+            << d.scene->description;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -151,7 +151,8 @@ diagram::Diagram triangle_diagram(const diagram::Input& in) {
             std::fmin(std::hypot(u.x - v.x, u.y - v.y), std::hypot(w.x - v.x, w.y - v.y));
         const double inradius = 2 * exact_area / (s[0] + s[1] + s[2]);
         const double radius = std::fmin(std::fmin(0.09 * base, 0.4 * near), 2 * inradius);
-        const bool right = std::fabs(angle[i].v - 90) <= 1e-4;
+        // A right angle as the field shows it: 89.99997 is not one.
+        const bool right = angle[i].v == 90;
         if (stretch == 1)
             fig.arc(kArcId[i], right ? diagram::Kind::RightAngle : diagram::Kind::Arc, Role::Angle,
                     v, right ? 0.6 * radius : radius, start, sweep, view);
@@ -177,7 +178,7 @@ diagram::Diagram triangle_diagram(const diagram::Input& in) {
         description += say(N_("Its area is {area}."), {{"area", shown}});
     }
     for (int i = 0; i < 3; ++i) {
-        if (std::fabs(angle[i].v - 90) <= 1e-4) {
+        if (angle[i].v == 90) {
             description += ' ';
             description += say(N_("The angle {angle} is a right angle."), {{"angle", kAngle[i]}});
         } else if (angle[i].v > 90) {
