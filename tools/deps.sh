@@ -33,13 +33,13 @@ ZENTORY_RUN_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins
 ZENTORY_WEB_PACKAGES=(cmake ninja-build clang-22 lld-22 libc++-22-dev-wasm32
                       libc++abi-22-dev-wasm32 libclang-rt-22-dev-wasm32 wasi-libc nodejs python3)
 # What the test suite needs on top: GoogleTest, clang for the sanitizer and
-# fuzz builds, the desktop-file and metainfo validators, dpkg-dev for the
+# fuzz builds, clang-format for the layout check, the desktop-file and metainfo validators, dpkg-dev for the
 # package's library dependencies; for the web edition's tests node and
 # chromium (npm comes with node, or as Debian's npm where it does not); and a
 # session bus with the accessibility bus and its Python binding for reading the
 # window as a screen reader does, xwininfo for seeing that the window opened, and
 # xmllint for checking the diagrams' SVG.
-ZENTORY_TEST_PACKAGES=("${ZENTORY_RUN_PACKAGES[@]}" libgtest-dev libgmock-dev clang
+ZENTORY_TEST_PACKAGES=("${ZENTORY_RUN_PACKAGES[@]}" libgtest-dev libgmock-dev clang clang-format
                        libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file xvfb xauth
                        "${ZENTORY_WEB_PACKAGES[@]}" chromium
                        dbus-bin dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 x11-utils

@@ -6,6 +6,7 @@
 // The results are checked against the in-memory field store after every press.
 //
 //     zentory-bench-enter [--working] [repetitions]
+#include <time.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -25,6 +26,7 @@
 #include "shell/fonts.h"
 #include "shell/main_window.h"
 #include "shell/panel_view.h"
+#include "shell/working_window.h"
 
 namespace {
 
@@ -43,6 +45,10 @@ struct Scenario {
     // Every field's text after Enter, from the in-memory field store.
     std::vector<std::string> expected = {};
     std::vector<double> micros = {};
+    std::vector<double> cpu_micros = {};  // the thread's CPU time for the same presses
+    // With the Working window open: the press and the window's update of its
+    // text, which follows on the next turn of the event loop.
+    std::vector<double> total_micros = {};
 };
 
 std::vector<Scenario> make_scenarios() {
@@ -117,6 +123,14 @@ void quiet_handler(QtMsgType type, const QMessageLogContext& context, const QStr
     g_default_handler(type, context, message);
 }
 
+// The CPU time this thread has used, which waiting for a core on a busy
+// machine does not add to.
+double thread_cpu_micros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
 double percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
     const auto at = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
@@ -154,6 +168,7 @@ int main(int argc, char** argv) {
     for (Scenario& s : scenarios) {
         s.expected = expected_texts(s);
         s.micros.reserve(static_cast<std::size_t>(repetitions));
+        s.cpu_micros.reserve(static_cast<std::size_t>(repetitions));
     }
 
     // Round by round through the scenarios, so that a disturbance from other
@@ -168,9 +183,11 @@ int main(int argc, char** argv) {
             // Paint what the typing changed before the clock starts.
             QCoreApplication::processEvents();
 
+            const double cpu_start = thread_cpu_micros();
             const auto start = std::chrono::steady_clock::now();
             send_key(handle, QEvent::KeyPress, Qt::Key_Return, QStringLiteral("\r"));
             const auto stop = std::chrono::steady_clock::now();
+            const double cpu_stop = thread_cpu_micros();
 
             for (std::size_t i = 0; i < view->fields().size(); ++i) {
                 if (view->fields()[i]->text().toStdString() != s.expected[i]) {
@@ -179,10 +196,19 @@ int main(int argc, char** argv) {
                     return 1;
                 }
             }
+            // The check above is left out of the total.
+            const auto stop_check = std::chrono::steady_clock::now();
+            QCoreApplication::sendPostedEvents(window.working_window(), QEvent::MetaCall);
+            const auto shown = std::chrono::steady_clock::now();
             send_key(handle, QEvent::KeyRelease, Qt::Key_Return, QStringLiteral("\r"));
             QCoreApplication::processEvents();
-            if (rep >= kWarmUp)
+            if (rep >= kWarmUp) {
                 s.micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
+                s.cpu_micros.push_back(cpu_stop - cpu_start);
+                s.total_micros.push_back(
+                    std::chrono::duration<double, std::micro>(stop - start + (shown - stop_check))
+                        .count());
+            }
         }
     }
 
@@ -190,14 +216,35 @@ int main(int argc, char** argv) {
                 repetitions, qPrintable(QGuiApplication::platformName()),
                 working ? ", Working window open" : "");
     std::printf("%-30s %10s %10s %10s %10s\n", "", "min us", "median us", "p99 us", "max us");
+    // With the Working window open each Enter also records its working and
+    // shows it: a target of its own.
+    const double p99_limit = working ? 2000.0 : 1000.0;
+    const double median_limit = working ? 500.0 : 1000.0;
     bool met = true;
     for (const Scenario& s : scenarios) {
+        const double median = percentile(s.micros, 0.5);
         const double p99 = percentile(s.micros, 0.99);
         std::printf("%-30s %10.1f %10.1f %10.1f %10.1f\n", s.label,
-                    *std::min_element(s.micros.begin(), s.micros.end()), percentile(s.micros, 0.5),
-                    p99, *std::max_element(s.micros.begin(), s.micros.end()));
-        met = met && p99 < 1000.0;
+                    *std::min_element(s.micros.begin(), s.micros.end()), median, p99,
+                    *std::max_element(s.micros.begin(), s.micros.end()));
+        met = met && p99 < p99_limit && median < median_limit;
     }
-    std::printf("target: p99 under 1000 us: %s\n", met ? "met" : "MISSED");
+    if (working)
+        std::printf("target: median under 500 us, p99 under 2000 us: %s\n", met ? "met" : "MISSED");
+    else
+        std::printf("target: p99 under 1000 us: %s\n", met ? "met" : "MISSED");
+    std::printf("\nCPU time of the press, the same presses:\n%-30s %10s %10s\n", "", "median us",
+                "p99 us");
+    for (const Scenario& s : scenarios)
+        std::printf("cpu %-26s %10.1f %10.1f\n", s.label, percentile(s.cpu_micros, 0.5),
+                    percentile(s.cpu_micros, 0.99));
+    if (working) {
+        std::printf(
+            "\nThe press and the Working window's text updated after it:\n%-30s %10s %10s\n", "",
+            "median us", "p99 us");
+        for (const Scenario& s : scenarios)
+            std::printf("total %-24s %10.1f %10.1f\n", s.label, percentile(s.total_micros, 0.5),
+                        percentile(s.total_micros, 0.99));
+    }
     return 0;
 }

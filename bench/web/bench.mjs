@@ -5,9 +5,14 @@
 //     empty cache, alternating, at full speed and under 6x CPU slowdown;
 //   - the size of the page's own code (module, JavaScript, HTML, CSS, the
 //     manifest and the service worker) gzipped, the pictures apart;
-//   - Enter to updated fields on several panels, timed in the page.
+//   - Enter to updated fields on several panels, timed in the page: the
+//     page's own measure (texts into the module, the computation, changed
+//     texts back), and the whole keydown handler, which also shows the
+//     working and each written field's step as its tooltip; at full speed
+//     and under 6x CPU slowdown.
 // Run by hand from the repository root, after a build of the page:
-//   node bench/web/bench.mjs [SITE] [--runs N]      (SITE: build/web/site)
+//   node bench/web/bench.mjs [SITE] [--runs N] [--enter-only]   (SITE: build/web/site)
+// --enter-only measures Enter alone, for comparing two builds of the page.
 // It needs the npm packages of tests/web (cd tests/web && npm ci).
 import fs from 'node:fs';
 import os from 'node:os';
@@ -23,7 +28,7 @@ const { serve } = await import('../../tests/web/server.mjs');
 
 const { values: opts, positionals } = parseArgs({
     allowPositionals: true,
-    options: { runs: { type: 'string', default: '15' } },
+    options: { runs: { type: 'string', default: '15' }, 'enter-only': { type: 'boolean', default: false } },
 });
 const site = path.resolve(positionals[0] ?? 'build/web/site');
 const runs = Number(opts.runs);
@@ -116,8 +121,10 @@ const SCENARIOS = [
     ['Picture16', { q1vi: '2', q1a: '3', q1t: '4', q1m: '5' }, 'q1vi'],
     ['Picture17', { q2mr: '1', q2v: '200000000', q2tr: '1', q2lr: '1' }, 'q2mr'],
 ];
-async function enterLatency() {
+async function enterLatency(throttle = 1) {
     const page = await browser.newPage();
+    const cdp = await page.createCDPSession();
+    if (throttle > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
     await page.goto(server.url, { waitUntil: 'load' });
     await page.waitForSelector('html[data-ready="true"]');
     const results = [];
@@ -132,15 +139,31 @@ async function enterLatency() {
         for (let i = 0; i < 200; i++) await page.keyboard.press('Enter');
         const times = await page.evaluate(() =>
             performance.getEntriesByName('zentory-enter').map((e) => e.duration));
-        results.push({ panel, median: median(times), p95: quantile(times, 0.95), n: times.length });
+        // The whole handler, timed around a synchronous keydown; the mean
+        // over all presses is finer than the browser's timer.
+        const whole = await page.evaluate((name) => {
+            const input = document.querySelector(`input[name="${name}"]`);
+            const out = [];
+            const start = performance.now();
+            for (let i = 0; i < 200; i++) {
+                const t = performance.now();
+                input.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true, cancelable: true }));
+                out.push(performance.now() - t);
+            }
+            return { times: out, mean: (performance.now() - start) / 200 };
+        }, at);
+        results.push({ panel, median: median(times), p95: quantile(times, 0.95), n: times.length,
+            wholeMedian: median(whole.times), wholeP95: quantile(whole.times, 0.95), wholeMean: whole.mean });
     }
     await page.close();
     return results;
 }
 
-const full = await startup(1);
-const slow = await startup(6);
+const enterOnly = opts['enter-only'];
+const full = enterOnly ? null : await startup(1);
+const slow = enterOnly ? null : await startup(6);
 const enter = await enterLatency();
+const enterSlow = await enterLatency(6);
 await browser.close();
 await server.close();
 fs.rmSync(root, { recursive: true });
@@ -148,16 +171,25 @@ fs.rmSync(root, { recursive: true });
 const version = (await import('node:child_process')).execFileSync(
     process.env.ZENTORY_CHROMIUM || '/usr/bin/chromium', ['--version']).toString().trim();
 console.log(`${version}; ${os.cpus().length} cores, load average ${os.loadavg()[0].toFixed(1)}; ${runs} first visits each`);
-console.log('\nTime to the first usable panel (median):');
-console.log('| CPU | floor | page | ratio | page spread | page: module ready |');
-console.log('|---|---|---|---|---|---|');
-for (const [label, r] of [['full speed', full], ['6x slower', slow]]) {
-    console.log(`| ${label} | ${ms(r.floor)} | ${ms(r.page)} | ${r.ratio.toFixed(2)} | ${(100 * r.spread).toFixed(0)} % | ${ms(r.core)} |`);
+if (!enterOnly) {
+    console.log('\nTime to the first usable panel (median):');
+    console.log('| CPU | floor | page | ratio | page spread | page: module ready |');
+    console.log('|---|---|---|---|---|---|');
+    for (const [label, r] of [['full speed', full], ['6x slower', slow]]) {
+        console.log(`| ${label} | ${ms(r.floor)} | ${ms(r.page)} | ${r.ratio.toFixed(2)} | ${(100 * r.spread).toFixed(0)} % | ${ms(r.core)} |`);
 }
 console.log('\nSize, gzip -9:');
 for (const f of code) console.log(`  ${f.padEnd(22)} ${(sizes[f] / 1024).toFixed(1)} KiB`);
 console.log(`  the page's own code     ${(codeTotal / 1024).toFixed(1)} KiB (${codeTotal} bytes)`);
 for (const f of pictures) console.log(`  ${f.padEnd(22)} ${(sizes[f] / 1024).toFixed(1)} KiB (picture)`);
-console.log('\nEnter to updated fields, 200 Enters each:');
-for (const r of enter) console.log(`  ${r.panel.padEnd(10)} median ${r.median.toFixed(3)} ms, p95 ${r.p95.toFixed(3)} ms`);
-console.log(`  all panels: median of medians ${median(enter.map((r) => r.median)).toFixed(3)} ms`);
+}
+for (const [label, rows] of [['full speed', enter], ['6x slower', enterSlow]]) {
+    console.log(`\nEnter, ${label}, 200 Enters each: the page's measure (to updated fields), then the whole handler:`);
+    for (const r of rows) {
+        console.log(`  ${r.panel.padEnd(10)} median ${r.median.toFixed(3)} ms, p95 ${r.p95.toFixed(3)} ms;` +
+            ` whole: median ${r.wholeMedian.toFixed(3)} ms, p95 ${r.wholeP95.toFixed(3)} ms, mean ${r.wholeMean.toFixed(3)} ms`);
+    }
+    console.log(`  all panels: median of medians ${median(rows.map((r) => r.median)).toFixed(3)} ms;` +
+        ` whole: ${median(rows.map((r) => r.wholeMedian)).toFixed(3)} ms, mean of means ` +
+        `${(rows.reduce((n, r) => n + r.wholeMean, 0) / rows.length).toFixed(3)} ms`);
+}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,10 @@ constexpr bool reads_digits(char32_t zero) {
 // group separator is one of them; "'" and U+2019 alike when it is one of those.
 std::optional<double> parse_number(std::string_view text, const NumberFormat& fmt);
 
+// Whether the text is a number the parse would read but for its magnitude,
+// which lies beyond the double range: "1e309", or 309 digits before the point.
+bool beyond_double_range(std::string_view text, const NumberFormat& fmt);
+
 // The number parse rounded to single precision; fails when the rounding leaves
 // the single-precision range.
 std::optional<double> parse_single(std::string_view text, const NumberFormat& fmt);
@@ -69,18 +74,21 @@ std::optional<std::string> format15(double value, const NumberFormat& fmt);
 // While the working of an Enter is recorded, a value also carries its term:
 // how it came about, as a formula in quantity names and in numbers, and why it
 // failed. Operations on values without a term skip that entirely.
+//
+// A value is two machine words, so that it is passed and returned in
+// registers: the number, and the term. A failed value holds NaN, which no
+// field's text and no checked operation yields otherwise.
 class Value {
 public:
-    constexpr Value(double v) : v_(v), ok_(true) {}  // NOLINT(google-explicit-constructor)
-    static constexpr Value failed() { return Value(); }
+    constexpr Value(double v) : v_(v) {}  // NOLINT(google-explicit-constructor)
+    static constexpr Value failed() { return Value(kFailed); }
     static constexpr Value traced(double v, bool ok, const Term* term) {
-        Value x(v);
-        x.ok_ = ok;
+        Value x(ok ? v : kFailed);
         x.term_ = term;
         return x;
     }
 
-    constexpr bool ok() const { return ok_; }
+    constexpr bool ok() const { return v_ == v_; }  // false only for NaN
     // Only meaningful when ok().
     constexpr double get() const { return v_; }
     // How the value came about; null unless the working is being recorded.
@@ -93,11 +101,11 @@ public:
     friend Value operator-(Value a);
 
 private:
-    constexpr Value() : v_(0.0), ok_(false) {}
+    static constexpr double kFailed = std::numeric_limits<double>::quiet_NaN();
     double v_;
-    bool ok_;
     const Term* term_ = nullptr;
 };
+static_assert(sizeof(Value) <= 2 * sizeof(double), "a Value is passed in two registers");
 
 // Declared here too so that working values, which convert to Value, take part.
 Value operator+(Value a, Value b);
@@ -144,6 +152,8 @@ public:
     virtual ~FieldAccess() = default;
     virtual std::string text(int field) const = 0;
     virtual void set_text(int field, const std::string& text) = 0;
+    // Whether the field's text is not empty; a store can tell without a copy.
+    virtual bool filled(int field) const { return !text(field).empty(); }
 };
 
 // One run of a computation: reads and writes the fields of its panel by the

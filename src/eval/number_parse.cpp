@@ -50,6 +50,24 @@ int digit_value(char32_t cp) {
     return -1;
 }
 
+// The value of a digit of another script than ASCII at text[at], decoded from
+// UTF-8, or -1; sets its length.
+[[gnu::noinline]] int script_digit_at(std::string_view text, std::size_t at, std::size_t& length) {
+    return digit_value(code_point(text, at, length));
+}
+
+// The value of the digit that starts at text[at] and its length in bytes, or
+// -1. ASCII digits, by far the most common, are read without decoding.
+inline int digit_at(std::string_view text, std::size_t at, std::size_t& length) {
+    const char c = text[at];
+    if (c >= '0' && c <= '9') {
+        length = 1;
+        return c - '0';
+    }
+    if (static_cast<unsigned char>(c) < 0x80) return -1;
+    return script_digit_at(text, at, length);
+}
+
 constexpr std::string_view kMinusSign = "\u2212";
 
 // Whether a sign stands at text[at]: "+", "-" or U+2212; sets its length and
@@ -60,7 +78,7 @@ bool sign_at(std::string_view text, std::size_t at, std::size_t& length, bool& n
         length = 1;
         return true;
     }
-    if (starts_with(text, at, kMinusSign)) {
+    if (at < text.size() && text[at] == kMinusSign[0] && starts_with(text, at, kMinusSign)) {
         negative = true;
         length = kMinusSign.size();
         return true;
@@ -102,15 +120,20 @@ std::size_t separator_at(std::string_view text, std::size_t at, const Separators
 
 }  // namespace
 
-std::optional<double> parse_number(std::string_view text, const NumberFormat& fmt) {
+// The number parse; sets *too_large when the text is a number whose magnitude
+// lies beyond the double range.
+static std::optional<double> read_number(std::string_view text, const NumberFormat& fmt,
+                                         bool* too_large) {
     std::size_t begin = 0;
     std::size_t end = text.size();
     while (begin < end && is_blank(text[begin])) ++begin;
     while (end > begin && is_blank(text[end - 1])) --end;
     const std::string_view t = text.substr(begin, end - begin);
 
-    const Separators decimals = decimal_separators(fmt);
-    const Separators groups = group_separators(fmt);
+    // The separators are worked out at the first character that is no digit.
+    Separators decimals;
+    Separators groups;
+    bool separators_known = false;
 
     std::size_t i = 0;
     bool negative = false;
@@ -129,7 +152,7 @@ std::optional<double> parse_number(std::string_view text, const NumberFormat& fm
     long long lead_power = 0;
     bool seen_significant = false;
     while (i < t.size()) {
-        const int digit = digit_value(code_point(t, i, length));
+        const int digit = digit_at(t, i, length);
         if (digit >= 0) {
             plain.push_back(static_cast<char>('0' + digit));
             if (point) {
@@ -144,11 +167,33 @@ std::optional<double> parse_number(std::string_view text, const NumberFormat& fm
                 if (!seen_significant && digit != 0) seen_significant = true;
             }
             i += length;
-        } else if (!point && (length = separator_at(t, i, decimals)) > 0) {
+            continue;
+        }
+        if (point) break;
+        // The user's own separators come first in their families; the other
+        // members are worked out only when neither stands here. A "." may be
+        // another decimal separator, so it never takes the short way as a
+        // group separator.
+        if (starts_with(t, i, fmt.decimal)) {
+            plain.push_back('.');
+            point = true;
+            i += fmt.decimal.size();
+            continue;
+        }
+        if (int_digits > 0 && t[i] != '.' && starts_with(t, i, fmt.group)) {
+            i += fmt.group.size();
+            continue;
+        }
+        if (!separators_known) {
+            decimals = decimal_separators(fmt);
+            groups = group_separators(fmt);
+            separators_known = true;
+        }
+        if ((length = separator_at(t, i, decimals)) > 0) {
             plain.push_back('.');
             point = true;
             i += length;
-        } else if (!point && int_digits > 0 && (length = separator_at(t, i, groups)) > 0) {
+        } else if (int_digits > 0 && (length = separator_at(t, i, groups)) > 0) {
             i += length;
         } else {
             break;
@@ -167,7 +212,7 @@ std::optional<double> parse_number(std::string_view text, const NumberFormat& fm
         }
         std::size_t exp_digits = 0;
         while (i < t.size()) {
-            const int digit = digit_value(code_point(t, i, length));
+            const int digit = digit_at(t, i, length);
             if (digit < 0) break;
             plain.push_back(static_cast<char>('0' + digit));
             if (exponent < 1'000'000'000) exponent = exponent * 10 + digit;
@@ -184,13 +229,26 @@ std::optional<double> parse_number(std::string_view text, const NumberFormat& fm
     if (ptr != plain.data() + plain.size()) return std::nullopt;
     if (ec == std::errc::result_out_of_range) {
         // Too large is a failure; too small is zero.
-        if (seen_significant && lead_power + exponent >= 0) return std::nullopt;
+        if (seen_significant && lead_power + exponent >= 0) {
+            if (too_large != nullptr) *too_large = true;
+            return std::nullopt;
+        }
         value = 0.0;
     } else if (ec != std::errc()) {
         return std::nullopt;
     }
     if (!std::isfinite(value)) return std::nullopt;
     return negative ? -value : value;
+}
+
+std::optional<double> parse_number(std::string_view text, const NumberFormat& fmt) {
+    return read_number(text, fmt, nullptr);
+}
+
+bool beyond_double_range(std::string_view text, const NumberFormat& fmt) {
+    bool too_large = false;
+    read_number(text, fmt, &too_large);
+    return too_large;
 }
 
 std::optional<double> parse_single(std::string_view text, const NumberFormat& fmt) {

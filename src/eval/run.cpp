@@ -3,7 +3,7 @@
 
 namespace zentory::eval {
 
-bool Run::filled(int field) const { return !fields_.text(field).empty(); }
+bool Run::filled(int field) const { return fields_.filled(field); }
 
 bool Run::guard(std::initializer_list<int> needs, std::initializer_list<int> targets) {
     bool held = true;
@@ -34,31 +34,34 @@ Value Run::single(int field) const {
 
 namespace {
 
-// One statement writing a text form of v; `limit` names the largest
-// magnitude the form can show.
+// What the working records of a statement that wrote nothing; `limit` names
+// the largest magnitude the text form can show.
+void record_not_written(Recorder& recorder, int field, Value v, double limit) {
+    const Term* t = recorder.term_of(v);
+    std::string why = !v.ok() ? t->failure
+                              : "the result " + recorder.show(v.get()) +
+                                    " is too large to show in a field (the limit is about ±" +
+                                    recorder.show(limit) + ")";
+    recorder.not_written(field, v, std::move(why));
+}
+
+// One statement writing a text form of v.
 template <class Form>
 bool put(FieldAccess& fields, const NumberFormat& fmt, Recorder* recorder, int field, Value v,
          Form form, double limit) {
-    std::optional<std::string> text;
-    if (v.ok()) text = form(v.get(), fmt);
-    if (text) {
-        if (recorder == nullptr) {
-            fields.set_text(field, *text);
-        } else {
-            const std::string before = fields.text(field);
-            fields.set_text(field, *text);
-            recorder->written(field, v, before, *text);
+    if (v.ok()) {
+        if (const std::optional<std::string> text = form(v.get(), fmt)) {
+            if (recorder == nullptr) {
+                fields.set_text(field, *text);
+            } else {
+                const std::string before = fields.text(field);
+                fields.set_text(field, *text);
+                recorder->written(field, v, before, *text);
+            }
+            return true;
         }
-        return true;
     }
-    if (recorder != nullptr) {
-        const Term* t = recorder->term_of(v);
-        std::string why = !v.ok() ? t->failure
-                                  : "the result " + recorder->show(v.get()) +
-                                        " is too large to show in a field (the limit is about ±" +
-                                        recorder->show(limit) + ")";
-        recorder->not_written(field, v, std::move(why));
-    }
+    if (recorder != nullptr) record_not_written(*recorder, field, v, limit);
     return false;
 }
 

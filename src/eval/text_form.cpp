@@ -86,8 +86,9 @@ void append_utf8(std::string& out, char32_t cp) {
 // number parse would not read back. The separators are fmt's already, and
 // the sign and "E" stay ASCII.
 std::string write_number(double value, int digits, int exponent_from, const NumberFormat& fmt) {
-    std::string ascii = write_ascii(value, digits, exponent_from, fmt);
-    if (fmt.zero == U'0' || !reads_digits(fmt.zero)) return ascii;
+    if (fmt.zero == U'0' || !reads_digits(fmt.zero))
+        return write_ascii(value, digits, exponent_from, fmt);
+    const std::string ascii = write_ascii(value, digits, exponent_from, fmt);
     std::string out;
     out.reserve(ascii.size() * 3);
     for (char c : ascii) {

@@ -6,9 +6,9 @@
 namespace zentory::eval {
 namespace {
 
-// Operands are always finite, so a result that is not finite means a division
-// by zero, an overflow, the root of a negative number or a power without a real
-// value: each of them fails the statement.
+// Operands are finite or failed (NaN), so a result that is not finite means a
+// failed operand, a division by zero, an overflow, the root of a negative
+// number or a power without a real value: each of them fails the statement.
 Value checked(double result) { return std::isfinite(result) ? Value(result) : Value::failed(); }
 
 // The result of an operation, described when an operand carries a term.
@@ -33,20 +33,15 @@ Value plain_pow(Value a, Value b) {
 using detail::Fn;
 using detail::Op;
 
-Value operator+(Value a, Value b) {
-    return traced(Op::Add, a, b, a.ok_ && b.ok_ ? checked(a.v_ + b.v_) : Value::failed());
-}
-Value operator-(Value a, Value b) {
-    return traced(Op::Sub, a, b, a.ok_ && b.ok_ ? checked(a.v_ - b.v_) : Value::failed());
-}
-Value operator*(Value a, Value b) {
-    return traced(Op::Mul, a, b, a.ok_ && b.ok_ ? checked(a.v_ * b.v_) : Value::failed());
-}
+// A failed operand is NaN, and so is every sum, difference, product and
+// quotient computed from it: checked() fails them without a test of its own.
+Value operator+(Value a, Value b) { return traced(Op::Add, a, b, checked(a.v_ + b.v_)); }
+Value operator-(Value a, Value b) { return traced(Op::Sub, a, b, checked(a.v_ - b.v_)); }
+Value operator*(Value a, Value b) { return traced(Op::Mul, a, b, checked(a.v_ * b.v_)); }
 Value operator/(Value a, Value b) {
-    const bool ok = a.ok_ && b.ok_ && b.v_ != 0.0;
-    return traced(Op::Div, a, b, ok ? checked(a.v_ / b.v_) : Value::failed());
+    return traced(Op::Div, a, b, b.v_ != 0.0 ? checked(a.v_ / b.v_) : Value::failed());
 }
-Value operator-(Value a) { return traced(Fn::Neg, a, a.ok_ ? Value(-a.v_) : Value::failed()); }
+Value operator-(Value a) { return traced(Fn::Neg, a, Value(-a.v_)); }
 
 Value sqrt(Value a) {
     const bool ok = a.ok() && a.get() >= 0.0;

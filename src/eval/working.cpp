@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "i18n/messages.h"
+
 namespace zentory::eval {
 namespace {
 
@@ -109,6 +111,11 @@ const Term* Recorder::read(int field, std::string_view text, Value parsed, bool 
         else if (single && parse_number(text, fmt_))
             why = who + " holds " + quoted(text) +
                   ", beyond the range of single precision (about ±" + show(3.4e38) + ")";
+        else if (beyond_double_range(text, fmt_))
+            why = i18n::fill(
+                i18n::tr("{field} holds {text}, a number too large to compute with "
+                         "(beyond about ±{limit})"),
+                {{"field", who}, {"text", quoted(text)}, {"limit", i18n::ltr(show(1.79e308))}});
         else
             why = who + " holds " + quoted(text) + ", which is not a number";
         return leaf(who, quoted(text), Term::Atom, std::move(why));
@@ -183,8 +190,8 @@ EnterWorking Recorder::finish(int field, const FieldAccess& after) const {
     // each run of them is listed by field, so every build shows one order.
     std::vector<Entry> entries = entries_;
     for (auto run = entries.begin(); run != entries.end();) {
-        const auto end = std::find_if(run, entries.end(),
-                                      [](const Entry& e) { return e.kind != Entry::Read; });
+        const auto end =
+            std::find_if(run, entries.end(), [](const Entry& e) { return e.kind != Entry::Read; });
         std::stable_sort(run, end,
                          [](const Entry& a, const Entry& b) { return a.field < b.field; });
         run = end == entries.end() ? end : end + 1;

@@ -24,6 +24,9 @@ public:
     void set_text(int field, const std::string& text) override {
         texts_.at(static_cast<std::size_t>(field)) = text;
     }
+    bool filled(int field) const override {
+        return !texts_.at(static_cast<std::size_t>(field)).empty();
+    }
     const Panel& panel() const { return *panel_; }
     void clear();
 

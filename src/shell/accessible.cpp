@@ -203,6 +203,8 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) return edit()->displayText();
+        // The step that wrote the field, worked out when a reader asks.
+        if (t == QAccessible::Description) return edit()->accessibleDescription();
         return QAccessibleWidget::text(t);
     }
     void setText(QAccessible::Text t, const QString& text) override {

@@ -85,9 +85,13 @@ constexpr int kOpenerWatchMs = 5000;
 // process has no parent: an opener still running when the window closes
 // (waiting for the browser it started) is left running, as a detached one
 // would be.
+int openers_running = 0;
+
 void open_watched(const QString& opener, const QString& path,
                   const std::function<void(const QString&)>& failed, QObject* context) {
     auto* process = new QProcess;
+    ++openers_running;
+    QObject::connect(process, &QObject::destroyed, [] { --openers_running; });
     process->setProgram(opener);
     process->setArguments({path});
     process->setProcessChannelMode(QProcess::ForwardedChannels);
@@ -113,6 +117,8 @@ void open_watched(const QString& opener, const QString& path,
 }
 
 }  // namespace
+
+int watched_openers() { return openers_running; }
 
 bool open_help_document(const QStringList& dirs, const std::function<void(const QString&)>& failed,
                         QObject* context) {

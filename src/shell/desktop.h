@@ -45,4 +45,7 @@ bool open_help_document(const QStringList& dirs = help_document_dirs(),
                         const std::function<void(const QString& path)>& failed = {},
                         QObject* context = nullptr);
 
+// How many openers started with `failed` have not ended yet.
+int watched_openers();
+
 }  // namespace zentory::shell

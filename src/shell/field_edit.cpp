@@ -3,7 +3,9 @@
 
 #include <limits>
 
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 
 namespace zentory::shell {
 
@@ -22,6 +24,25 @@ void FieldEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
     const int code = key_code(*event);
     if (code != 0 && m_handler) m_handler(code);
+}
+
+QString FieldEdit::toolTip() const { return m_step ? m_step() : QLineEdit::toolTip(); }
+
+QString FieldEdit::accessibleDescription() const {
+    return m_step ? m_step() : QLineEdit::accessibleDescription();
+}
+
+// The tooltip is shown as QWidget shows its own, from the step source.
+bool FieldEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && m_step) {
+        const QString tip = toolTip();
+        if (!tip.isEmpty()) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this, QRect(),
+                               toolTipDuration());
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
 }
 
 }  // namespace zentory::shell

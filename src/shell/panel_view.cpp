@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/panel_view.h"
 
+#include <algorithm>
+#include <utility>
+
+#include <QAccessible>
 #include <QPainter>
 #include <QSignalBlocker>
 
@@ -36,21 +40,26 @@ PanelView::PanelView(const panels::Panel& panel, const eval::NumberFormat& fmt, 
         edit->setReadOnly(field.locked);
         const int index = static_cast<int>(i);
         edit->set_key_handler([this, index](int code) { key_pressed(index, code); });
+        edit->set_step_source([this, index] { return step(index); });
         if (previous) QWidget::setTabOrder(previous, edit);
         previous = edit;
         m_fields.push_back(edit);
     }
+    m_written.assign(m_fields.size(), false);
 }
 
 void PanelView::clear_fields() {
     for (FieldEdit* edit : m_fields) {
         const QSignalBlocker blocker(edit);
         edit->clear();
-        edit->setToolTip({});
-        edit->setAccessibleDescription({});
     }
-    if (m_working) {
-        m_working.reset();
+    if (m_entered >= 0) {
+        m_entered = -1;
+        m_before.clear();
+        m_last.reset();
+        const std::vector<bool> written =
+            std::exchange(m_written, std::vector<bool>(m_fields.size(), false));
+        descriptions_changed(written);
         Q_EMIT working_changed();
     }
 }
@@ -59,25 +68,70 @@ std::string PanelView::text(int field) const {
     return m_fields.at(static_cast<std::size_t>(field))->text().toStdString();
 }
 
+bool PanelView::filled(int field) const {
+    return !m_fields.at(static_cast<std::size_t>(field))->text().isEmpty();
+}
+
 void PanelView::set_text(int field, const std::string& text) {
     FieldEdit* edit = m_fields.at(static_cast<std::size_t>(field));
     const QSignalBlocker blocker(edit);
     edit->setText(QString::fromStdString(text));
+    m_written.at(static_cast<std::size_t>(field)) = true;
 }
 
-// Enter runs the computation with its working recorded: the Working window
-// shows it, and each field written carries its own step as tooltip and
-// accessible description. Other keys change nothing.
+// Enter runs the computation and keeps the texts it started from. Its working
+// is recorded from those only when asked for: by the Working window, or by a
+// field's tooltip or accessible description, which show the step that wrote
+// the field. Other keys change nothing.
 void PanelView::key_pressed(int field, int key_code) {
     if (key_code != eval::kEnterKey || m_panel.enter == nullptr) return;
-    m_working = panels::enter_explained(m_panel, *this, m_format, field);
-    for (std::size_t i = 0; i < m_fields.size() && i < m_working->steps.size(); ++i) {
-        // Only the fields this Enter wrote carry a step.
-        const QString text = QString::fromStdString(m_working->steps[i]);
-        m_fields[i]->setToolTip(text);
-        m_fields[i]->setAccessibleDescription(text);
-    }
+    m_entered = field;
+    m_before.resize(static_cast<qsizetype>(m_fields.size()));
+    for (std::size_t i = 0; i < m_fields.size(); ++i)
+        m_before[static_cast<qsizetype>(i)] = m_fields[i]->text();
+    m_last.reset();
+    // The descriptions that change are those of the fields this Enter or the
+    // one before wrote; a screen reader hears of them.
+    std::vector<bool> written_before;
+    if (QAccessible::isActive()) written_before = m_written;
+    std::fill(m_written.begin(), m_written.end(), false);
+    panels::key_press(m_panel, *this, m_format, field, key_code);
+    descriptions_changed(written_before);
     Q_EMIT working_changed();
+}
+
+const panels::EnterReplay* PanelView::last_enter() const {
+    if (m_entered < 0) return nullptr;
+    if (!m_last) {
+        std::vector<std::string> before;
+        before.reserve(static_cast<std::size_t>(m_before.size()));
+        for (const QString& text : m_before) before.push_back(text.toStdString());
+        m_last.emplace(m_panel, m_entered, m_format, std::move(before));
+    }
+    return &*m_last;
+}
+
+const eval::EnterWorking* PanelView::last_working() const {
+    const panels::EnterReplay* enter = last_enter();
+    return enter ? &enter->working() : nullptr;
+}
+
+QString PanelView::step(int field) const {
+    const auto i = static_cast<std::size_t>(field);
+    if (m_entered < 0 || i >= m_written.size() || !m_written[i]) return {};
+    const std::vector<std::string>& steps = last_enter()->working().steps;
+    return i < steps.size() ? QString::fromStdString(steps[i]) : QString();
+}
+
+void PanelView::descriptions_changed(const std::vector<bool>& before) const {
+    if (!QAccessible::isActive()) return;
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        const bool now = i < m_written.size() && m_written[i];
+        const bool then = i < before.size() && before[i];
+        if (!now && !then) continue;
+        QAccessibleEvent event(m_fields[i], QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 const QPixmap& PanelView::background() const {

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include <QPixmap>
+#include <QStringList>
 #include <QWidget>
 
 #include "eval/field_eval.h"
 #include "panels/panel.h"
+#include "panels/replay.h"
 
 namespace zentory::shell {
 
@@ -30,8 +32,15 @@ public:
     void clear_fields();
     // Where a caption's text lands once wrapped in its box, in pixels.
     QRect caption_bounds(const panels::Label& label) const;
-    // The working of the last Enter on this panel since the start or Reset.
-    const std::optional<eval::EnterWorking>& last_working() const { return m_working; }
+    // The last Enter on this panel since the start or Reset, kept to be
+    // recorded when asked for; null before the first.
+    const panels::EnterReplay* last_enter() const;
+    // The working of that Enter, recorded now if nobody asked for it before;
+    // null before the first Enter.
+    const eval::EnterWorking* last_working() const;
+    // The step of the last Enter that wrote the field, as its tooltip and
+    // accessible description show it; empty for a field it did not write.
+    QString step(int field) const;
 
 Q_SIGNALS:
     // An Enter ran, or Reset emptied the panel.
@@ -43,13 +52,27 @@ protected:
 private:
     std::string text(int field) const override;
     void set_text(int field, const std::string& text) override;
+    bool filled(int field) const override;
     void key_pressed(int field, int key_code);
     const QPixmap& background() const;
+
+    // Tells a screen reader that the descriptions of the fields the last
+    // Enter or the one before wrote have changed.
+    void descriptions_changed(const std::vector<bool>& before) const;
 
     const panels::Panel& m_panel;
     const eval::NumberFormat& m_format;
     std::vector<FieldEdit*> m_fields;
-    std::optional<eval::EnterWorking> m_working;
+    // The field of the last Enter and the texts it started from; they become
+    // an EnterReplay, with the window's number format (fixed for its life),
+    // when it is first asked for. QStrings share their text, so keeping them
+    // costs an Enter nothing worth measuring.
+    int m_entered = -1;
+    QStringList m_before;
+    mutable std::optional<panels::EnterReplay> m_last;
+    // The fields the last Enter wrote, which are those with a step: known
+    // without recording anything.
+    std::vector<bool> m_written;
 };
 
 }  // namespace zentory::shell

@@ -55,6 +55,9 @@ void WorkingWindow::follow(const PanelView* view) {
     m_view = view;
     if (m_view != nullptr)
         connect(m_view, &PanelView::working_changed, this, &WorkingWindow::refresh);
+    setWindowTitle(m_view == nullptr
+                       ? QStringLiteral("Working")
+                       : QStringLiteral("Working: %1").arg(title_of(m_view->panel())));
     refresh();
 }
 
@@ -77,30 +80,48 @@ void WorkingWindow::open_beside(const QWidget& beside) {
     activateWindow();
 }
 
-QString WorkingWindow::text() const { return m_text->toPlainText(); }
+QString WorkingWindow::text() const { return m_stale ? compose() : m_text->toPlainText(); }
+
+void WorkingWindow::showEvent(QShowEvent* event) {
+    if (m_stale) {
+        m_text->setPlainText(compose());
+        m_stale = false;
+    }
+    QWidget::showEvent(event);
+}
 
 void WorkingWindow::refresh() {
+    m_stale = true;
+    if (!isVisible() || m_posted) return;
+    m_posted = true;
+    QMetaObject::invokeMethod(this, &WorkingWindow::update_text, Qt::QueuedConnection);
+}
+
+void WorkingWindow::update_text() {
+    m_posted = false;
+    if (!m_stale || !isVisible()) return;
+    m_text->setPlainText(compose());
+    m_stale = false;
+}
+
+QString WorkingWindow::compose() const {
+    if (m_view == nullptr) return {};
     QStringList lines;
-    if (m_view == nullptr) {
-        setWindowTitle(QStringLiteral("Working"));
+    const panels::Panel& panel = m_view->panel();
+    const eval::EnterWorking* working = panel.fields.empty() ? nullptr : m_view->last_working();
+    if (panel.fields.empty()) {
+        lines << QStringLiteral("This panel has no calculation.");
+    } else if (working == nullptr || working->field < 0) {
+        lines << QStringLiteral(
+            "Type the values you know and press Enter: the working of "
+            "each Enter shows here.");
     } else {
-        const panels::Panel& panel = m_view->panel();
-        setWindowTitle(QStringLiteral("Working: %1").arg(title_of(panel)));
-        const auto& working = m_view->last_working();
-        if (panel.fields.empty()) {
-            lines << QStringLiteral("This panel has no calculation.");
-        } else if (!working || working->field < 0) {
-            lines << QStringLiteral(
-                "Type the values you know and press Enter: the working of "
-                "each Enter shows here.");
-        } else {
-            const panels::Field& field = panel.fields[static_cast<std::size_t>(working->field)];
-            lines << QStringLiteral("Enter in %1 (%2)")
-                         .arg(qstr(panels::accessible_name(panel, field)), qstr(field.name));
-            for (const std::string& line : working->lines) lines << QString::fromStdString(line);
-        }
+        const panels::Field& field = panel.fields[static_cast<std::size_t>(working->field)];
+        lines << QStringLiteral("Enter in %1 (%2)")
+                     .arg(qstr(panels::accessible_name(panel, field)), qstr(field.name));
+        for (const std::string& line : working->lines) lines << QString::fromStdString(line);
     }
-    m_text->setPlainText(lines.join(QLatin1Char('\n')));
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace zentory::shell

@@ -23,18 +23,30 @@ public:
     void follow(const PanelView* view);
     // Shows the window (beside `beside` the first time) and brings it up.
     void open_beside(const QWidget& beside);
+    // The text of the working, as it is or is about to be shown.
     QString text() const;
 
 protected:
     // Escape closes the window, as a dialog's would.
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Follows an Enter, a Reset or a switch of panel. The text follows on the
+    // next turn of the event loop, so that the fields an Enter wrote come
+    // first and several Enters in one turn lay the text out once; while the
+    // window is closed it waits until the window opens, so that an Enter with
+    // the window closed records nothing.
     void refresh();
+    void update_text();
+    // The text shown for the working of the last Enter on the panel followed.
+    QString compose() const;
 
     const PanelView* m_view = nullptr;
     QPlainTextEdit* m_text = nullptr;
     bool m_placed = false;
+    bool m_stale = false;   // the text shown is not that of the last Enter
+    bool m_posted = false;  // an update_text() is on its way
 };
 
 }  // namespace zentory::shell

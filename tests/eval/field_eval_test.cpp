@@ -83,6 +83,24 @@ TEST(NumberParse, RejectsEverythingElse) {
     }
 }
 
+// Of the texts the parse rejects, a number beyond the double range is told
+// from junk, so that the working can name it as too large.
+TEST(NumberParse, TellsANumberBeyondTheDoubleRangeFromJunk) {
+    const struct {
+        std::string text;
+        bool beyond;
+    } cases[] = {
+        {"1e309", true},     {"-1e309", true},  {std::string(309, '9'), true},
+        {"1,000e306", true}, {"1E400", true},   {"1e" + std::string(1000, '9'), true},
+        {"1e308", false},    {"1e-400", false}, {"1e309x", false},
+        {"abc", false},      {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 20));
+        EXPECT_EQ(beyond_double_range(c.text, kEnglish), c.beyond);
+    }
+}
+
 TEST(NumberParse, FollowsOtherRegionalSeparators) {
     EXPECT_EQ(parse_number("0,5", kGerman), 0.5);
     EXPECT_EQ(parse_number("1.500", kGerman), 1500);

@@ -121,8 +121,12 @@ TEST(RegionalInput, ReadsNoByteOutsideTheText) {
     const struct {
         std::string_view text;
         std::optional<double> value;
-    } cases[] = {{"   ", std::nullopt},    {"\t", std::nullopt},         {"1\xD9", std::nullopt},
-                 {"1\xEF\xBC", std::nullopt}, {"2 \xE2\x80", std::nullopt}, {"12", 12.0},
+    } cases[] = {{"   ", std::nullopt},
+                 {"\t", std::nullopt},
+                 {"1\xD9", std::nullopt},
+                 {"1\xEF\xBC", std::nullopt},
+                 {"2 \xE2\x80", std::nullopt},
+                 {"12", 12.0},
                  {"1,5", 1.5}};
     for (const auto& c : cases) {
         const auto block = std::make_unique<char[]>(c.text.size());

@@ -59,11 +59,10 @@ TEST_P(AllPanelsLayout, EachFieldStandsInARow) {
     const Panel& p = panel();
     for (const Field& f : p.fields) {
         const auto same_row = [&f](const Rect& r) { return &r != &f.box && r.y == f.box.y; };
-        const bool in_row =
-            std::any_of(p.fields.begin(), p.fields.end(),
-                        [&](const Field& g) { return same_row(g.box); }) ||
-            std::any_of(p.labels.begin(), p.labels.end(),
-                        [&](const Label& l) { return same_row(l.box); });
+        const bool in_row = std::any_of(p.fields.begin(), p.fields.end(),
+                                        [&](const Field& g) { return same_row(g.box); }) ||
+                            std::any_of(p.labels.begin(), p.labels.end(),
+                                        [&](const Label& l) { return same_row(l.box); });
         EXPECT_TRUE(in_row) << f.name << " at y " << f.box.y;
     }
 }

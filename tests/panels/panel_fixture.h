@@ -172,9 +172,7 @@ protected:
     }
 
     // The working of Enter in `field`, line by line.
-    std::vector<std::string> explain(std::string_view field) {
-        return working(field);
-    }
+    std::vector<std::string> explain(std::string_view field) { return working(field); }
     // The working of `c` is exactly its lines.
     void check_working(const WorkingCase& c) {
         SCOPED_TRACE(c.name);

@@ -182,6 +182,20 @@ TEST_F(Accessibility, FieldsGiveTheirTextAndLockedOnesRefuseEdits) {
     EXPECT_EQ(root->text(QAccessible::Value), "");
 }
 
+// A field an Enter wrote is described by the step that wrote it, as a reader
+// asks for it; a field the Enter left alone has no description.
+TEST_F(Accessibility, FieldsAnEnterWroteAreDescribedByTheirStep) {
+    window->menu_action("mc")->trigger();
+    auto* celsius = window->findChild<FieldEdit*>("con5C");
+    celsius->setText("100");
+    QTest::keyClick(celsius, Qt::Key_Return);
+    EXPECT_EQ(field("con5Ke")->text(QAccessible::Description),
+              "Kelvin = Celsius + 273\n    = 100 + 273\n    = 373");
+    EXPECT_EQ(field("con5C")->text(QAccessible::Description), "");
+    window->menu_action("mnure")->trigger();
+    EXPECT_EQ(field("con5Ke")->text(QAccessible::Description), "");
+}
+
 TEST_F(Accessibility, PicturesAreNamedAndThePeriodicTableDescribed) {
     const auto table = children(panel("Picture18"));
     ASSERT_EQ(table.size(), 1);

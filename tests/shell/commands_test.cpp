@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include "shell/desktop.h"
 #include "shell/help_viewer.h"
 #include "shell/main_window.h"
 #include "stand_ins.h"
@@ -31,7 +32,11 @@ protected:
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
-    void TearDown() override { EXPECT_EQ(QApplication::activeModalWidget(), nullptr); }
+    void TearDown() override {
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        // An opener outliving its test would be reported as a leak at exit.
+        EXPECT_TRUE(eventually([] { return watched_openers() == 0; }));
+    }
 
     // Waits until cond holds, for at most five seconds.
     template <typename Cond>
@@ -74,10 +79,9 @@ TEST_F(OutsideCommands, HelpShowsInItsOwnViewerWhenTheOpenerFindsNoBrowser) {
 
 TEST_F(OutsideCommands, HelpIsLeftToTheDesktopWhenItOpens) {
     const QString marker = bin.filePath("opened");
-    write_script(bin.filePath("xdg-open"), "echo \"$#:$1\" > '" + marker.toLocal8Bit() + "'\n");
+    write_script(bin.filePath("xdg-open"), echo_to_marker("\"$#:$1\"", marker));
     window->how_to_use({docs.path()});
     ASSERT_TRUE(eventually([&] { return QFile::exists(marker); }));
-    QTest::qWait(200);
     QFile f(marker);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().trimmed(),

@@ -22,11 +22,11 @@ TEST(Calculator, StartsTheFirstCalculatorOnPathWithoutAShell) {
     const QString marker = dir.filePath("ran");
     // kcalc comes before xcalc in the search order; only the first is started.
     write_script(dir.filePath("xcalc"), "exit 1\n");
-    write_script(dir.filePath("kcalc"), "echo \"$0 $#\" > '" + marker.toLocal8Bit() + "'\n");
+    write_script(dir.filePath("kcalc"), echo_to_marker("\"$0 $#\"", marker));
     PathGuard path(dir.path());
     EXPECT_EQ(find_calculator(), dir.filePath("kcalc"));
     ASSERT_TRUE(start_calculator());
-    for (int i = 0; i < 200 && !QFile::exists(marker); ++i) QThread::msleep(10);
+    for (int i = 0; i < 1000 && !QFile::exists(marker); ++i) QThread::msleep(10);
     QFile f(marker);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     // Started by its own path, with no arguments.

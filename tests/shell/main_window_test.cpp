@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolTip>
 
 #include "panels/registry.h"
 #include "shell/field_edit.h"
@@ -367,6 +368,31 @@ TEST_F(WorkingWindowTest, FieldsAnEnterWroteCarryTheirStep) {
     choose("mnure");
     EXPECT_TRUE(field("con6m")->toolTip().isEmpty());
     EXPECT_TRUE(field("con6m")->accessibleDescription().isEmpty());
+}
+
+// The working is recorded when it is asked for, from the texts the Enter
+// started from: what the student typed or pressed since changes nothing.
+TEST_F(WorkingWindowTest, AskedForLaterTheWorkingIsThatOfTheEnter) {
+    const QString kelvin = "Kelvin = Celsius + 273\n    = 100 + 273\n    = 373";
+    choose("mc");
+    type("con5C", "100");
+    field("con5C")->setText("5");
+    field("con5Ke")->setText("junk");
+    type("con6s", "60", Qt::Key_Tab);  // typed, no Enter
+    EXPECT_EQ(field("con5Ke")->toolTip(), kelvin);
+    choose("tr");
+    choose("mc");
+    choose("mnuwork");
+    EXPECT_TRUE(working().contains(kelvin)) << working().toStdString();
+    EXPECT_TRUE(working().startsWith("Enter in Celsius (con5C)\n"));
+
+    // A tooltip event shows the step, as QWidget shows its own tooltip.
+    FieldEdit* edit = field("con5Ke");
+    QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), edit->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(edit, &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), kelvin);
+    QToolTip::hideText();
 }
 
 TEST_F(WorkingWindowTest, EscapeClosesItAndItsTextIsPlainAndSelectable) {

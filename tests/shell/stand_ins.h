@@ -31,4 +31,13 @@ inline void write_script(const QString& path, const QByteArray& body) {
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// A script line that writes `words` (expanded by the shell) as one line to
+// `marker`, so that the marker appears whole: written beside it, then renamed.
+// A test that waits for the marker then never reads it half written. PATH
+// holds only the stand-ins, so mv is named by its path.
+inline QByteArray echo_to_marker(const QByteArray& words, const QString& marker) {
+    const QByteArray m = "'" + marker.toLocal8Bit();
+    return "echo " + words + " > " + m + ".part' && /bin/mv " + m + ".part' " + m + "'\n";
+}
+
 }  // namespace zentory::shell

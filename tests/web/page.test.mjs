@@ -123,7 +123,9 @@ describe('menus', () => {
         }
         await page.keyboard.press('Enter');
         assert.equal(await shownPanel(page), 'Picture18');
-        assert.equal(await page.$eval('#Picture18 img', (i) => i.complete && i.naturalWidth), 500);
+        // The picture loads once its panel shows; on a busy machine that takes a while.
+        await page.waitForFunction(() => document.querySelector('#Picture18 img').complete);
+        assert.equal(await page.$eval('#Picture18 img', (i) => i.naturalWidth), 500);
         assert.deepEqual(page.errors, []);
         await page.close();
     });

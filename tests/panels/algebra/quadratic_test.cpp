@@ -2,8 +2,8 @@
 #include <set>
 #include <string>
 
-#include "panels/registry.h"
 #include "panels/panel_fixture.h"
+#include "panels/registry.h"
 
 namespace zentory::testing {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "panels/registry.h"
 #include "panels/panel_fixture.h"
+#include "panels/registry.h"
 
 namespace zentory::testing {
 namespace {

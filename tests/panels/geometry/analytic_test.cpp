@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <initializer_list>
 
-#include "panels/registry.h"
 #include "panels/panel_fixture.h"
+#include "panels/registry.h"
 
 namespace {
 

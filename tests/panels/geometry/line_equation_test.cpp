@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "panels/registry.h"
 #include "panels/panel_fixture.h"
+#include "panels/registry.h"
 
 namespace {
 
