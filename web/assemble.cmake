@@ -3,8 +3,9 @@
 # module, the pictures, the icons and the help document; then writes the
 # service worker with the list of those files and a cache name made from their
 # contents, so that a changed file reaches a browser that has the page offline.
-# The stylesheet, the page's script and the layout, written by the module
-# itself under node, go into index.html (web/inline.mjs).
+# The stylesheet, the page's script and its first view go into index.html,
+# and the layout, written by the module itself under node, beside it
+# (web/inline.mjs).
 #   cmake -DSOURCE=<repo> -DSITE=<folder> -DMODULE=<zentory.wasm> -DNODE=<node>
 #         -P web/assemble.cmake
 foreach(var SOURCE SITE MODULE NODE)
@@ -16,7 +17,7 @@ endforeach()
 # Afresh each time, so that no file of an earlier build stays behind.
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/icons)
-set(files index.html core.js manifest.webmanifest)
+set(files index.html manifest.webmanifest)
 foreach(f ${files})
     configure_file(${SOURCE}/web/${f} ${SITE}/${f} COPYONLY)
 endforeach()
@@ -24,6 +25,7 @@ configure_file(${MODULE} ${SITE}/zentory.wasm COPYONLY)
 execute_process(COMMAND ${NODE} ${SOURCE}/web/inline.mjs ${SOURCE}/web ${SITE}/zentory.wasm
                         ${SITE}/index.html
                 COMMAND_ERROR_IS_FATAL ANY)
+list(APPEND files layout.json)
 foreach(f texture.jpg books.gif periodic_table.jpg Readme.html)
     configure_file(${SOURCE}/assets/${f} ${SITE}/${f} COPYONLY)
     list(APPEND files ${f})

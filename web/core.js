@@ -75,8 +75,8 @@ export class Core {
         const json = this.#output(this.#x.zt_panel_texts(...this.#put(panel)));
         return json === null ? null : JSON.parse(json);
     }
-    // The working of a panel's last Enter: {field, lines, steps}; null for an
-    // unknown panel.
+    // The working of a panel's last Enter: {field, lines, steps, notes}; null
+    // for an unknown panel.
     working(panel) {
         const json = this.#output(this.#x.zt_working(...this.#put(panel)));
         return json === null ? null : JSON.parse(json);
@@ -90,8 +90,24 @@ export class Core {
     reset() {
         this.#x.zt_reset();
     }
-    setFormat(decimal, group) {
-        this.#x.zt_set_format(...this.#put(decimal, group));
+    // The number format: decimal and group separators, and the digit zero of
+    // the script results are written in.
+    setFormat(decimal, group, zero = '0') {
+        this.#x.zt_set_format(...this.#put(decimal, group), zero.codePointAt(0));
+    }
+    // The user changes the number format: the fields' numbers are written
+    // again in the new one.
+    changeFormat(decimal, group, zero = '0') {
+        this.#x.zt_change_format(...this.#put(decimal, group), zero.codePointAt(0));
+    }
+    // Opens a link (the address, or the part after '#'): {panel, note}.
+    openLink(link) {
+        return JSON.parse(this.#output(this.#x.zt_open_link(...this.#put(link))));
+    }
+    // The link to a panel with its fields' numbers, "#Picture9&ap3a=7"; null
+    // for an unknown panel.
+    link(panel) {
+        return this.#output(this.#x.zt_link(...this.#put(panel)));
     }
     layout() {
         return JSON.parse(this.#output(this.#x.zt_layout()));

@@ -2,16 +2,22 @@
 // The web edition's figures, side by side in one run of headless chromium:
 //   - time to the first usable panel, this page against the floor page (a
 //     static page with one field on the same texture), first visits with an
-//     empty cache, alternating, at full speed and under 6x CPU slowdown;
+//     empty cache, alternating, at full speed and under 6x CPU slowdown: the
+//     page as it opens, and a link to a problem (a panel with values and its
+//     answer, which needs the module);
 //   - the size of the page's own code (module, JavaScript, HTML, CSS, the
-//     manifest and the service worker) gzipped, the pictures apart;
+//     layout, the manifest and the service worker) gzipped, the pictures
+//     apart;
 //   - Enter to updated fields on several panels, timed in the page: the
 //     page's own measure (texts into the module, the computation, changed
 //     texts back), and the whole keydown handler, which also shows the
 //     working and each written field's step as its tooltip; at full speed
 //     and under 6x CPU slowdown.
+// With --base, another build of the page (an earlier revision's) is visited
+// in the same rounds as the page as it opens, for the ratio between the two.
 // Run by hand from the repository root, after a build of the page:
-//   node bench/web/bench.mjs [SITE] [--runs N] [--enter-only]   (SITE: build/web/site)
+//   node bench/web/bench.mjs [SITE] [--runs N] [--base SITE] [--enter-only]
+//   (SITE: build/web/site)
 // --enter-only measures Enter alone, for comparing two builds of the page.
 // It needs the npm packages of tests/web (cd tests/web && npm ci).
 import fs from 'node:fs';
@@ -28,7 +34,11 @@ const { serve } = await import('../../tests/web/server.mjs');
 
 const { values: opts, positionals } = parseArgs({
     allowPositionals: true,
-    options: { runs: { type: 'string', default: '15' }, 'enter-only': { type: 'boolean', default: false } },
+    options: {
+        runs: { type: 'string', default: '15' },
+        base: { type: 'string' },
+        'enter-only': { type: 'boolean', default: false },
+    },
 });
 const site = path.resolve(positionals[0] ?? 'build/web/site');
 const runs = Number(opts.runs);
@@ -46,7 +56,7 @@ const ms = (x) => `${x.toFixed(1)} ms`;
 
 // ---- sizes
 const gz = (file) => zlib.gzipSync(fs.readFileSync(path.join(site, file)), { level: 9 }).length;
-const code = ['zentory.wasm', 'core.js', 'index.html', 'manifest.webmanifest', 'sw.js'];
+const code = ['zentory.wasm', 'index.html', 'layout.json', 'manifest.webmanifest', 'sw.js'];
 const pictures = ['texture.jpg', 'books.gif', 'periodic_table.jpg', 'icons/zentory.svg', 'icons/zentory-256.png'];
 const sizes = Object.fromEntries([...code, ...pictures].map((f) => [f, gz(f)]));
 const codeTotal = code.reduce((n, f) => n + sizes[f], 0);
@@ -55,6 +65,7 @@ const codeTotal = code.reduce((n, f) => n + sizes[f], 0);
 const root = fs.mkdtempSync(path.join(os.tmpdir(), 'zentory-bench-'));
 fs.cpSync(site, root, { recursive: true });
 fs.copyFileSync(path.join(here, 'floor.html'), path.join(root, 'floor.html'));
+if (opts.base) fs.cpSync(path.resolve(opts.base), path.join(root, 'base'), { recursive: true });
 const server = await serve(root);
 const browser = await puppeteer.launch({
     executablePath: process.env.ZENTORY_CHROMIUM || '/usr/bin/chromium',
@@ -73,6 +84,7 @@ async function visit(file, throttle) {
     if (throttle > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
     await page.goto(server.url + file, { waitUntil: 'load' });
     await page.waitForSelector('html[data-ready="true"]');
+    await page.waitForFunction(() => performance.getEntriesByName('zentory-ready').length > 0);
     const t = await page.evaluate(() => {
         const nav = performance.getEntriesByType('navigation')[0];
         const ready = performance.getEntriesByName('zentory-ready')[0].startTime;
@@ -85,29 +97,32 @@ async function visit(file, throttle) {
     return t;
 }
 
-async function startup(throttle) {
-    const page = [];
-    const floor = [];
-    await visit('', throttle);  // warm the server and the browser's code caches alike
-    await visit('floor.html', throttle);
+// A link to a problem: the triangle panel with three values and its answer.
+const LINK = '#Picture9&ap3a=7&ap3b=5&ap3x=70&enter=ap3a';
+
+// Rounds of first visits, each round visiting every page once, in turns
+// (page, floor, base; then floor, base, page; ...). For each, the median of
+// its times, and of its ratio to the floor's time in the same round.
+async function startup(throttle, hash = '', base = false) {
+    const pages = [['page', hash], ['floor', 'floor.html'], ...(base ? [['base', 'base/']] : [])];
+    const times = Object.fromEntries(pages.map(([name]) => [name, []]));
     const core = [];
-    const visitPage = async () => {
-        const t = await visit('', throttle);
-        page.push(t.usable);
-        core.push(t.core);
-    };
-    const visitFloor = async () => floor.push((await visit('floor.html', throttle)).usable);
+    for (const [, file] of pages) await visit(file, throttle);  // warm the server and the browser's code caches alike
     for (let i = 0; i < runs; i++) {
-        if (i % 2) {
-            await visitFloor();
-            await visitPage();
-        } else {
-            await visitPage();
-            await visitFloor();
+        for (let k = 0; k < pages.length; k++) {
+            const [name, file] = pages[(i + k) % pages.length];
+            const t = await visit(file, throttle);
+            times[name].push(t.usable);
+            if (name === 'page') core.push(t.core);
         }
     }
-    return { page: median(page), floor: median(floor), ratio: median(page) / median(floor),
-        spread: (Math.max(...page) - Math.min(...page)) / median(page), core: median(core) };
+    const paired = (name) => median(times[name].map((t, i) => t / times.floor[i]));
+    const page = median(times.page);
+    return {
+        page, floor: median(times.floor), ratio: page / median(times.floor), pairedRatio: paired('page'),
+        spread: (Math.max(...times.page) - Math.min(...times.page)) / page, core: median(core),
+        base: base ? median(times.base) : null, baseRatio: base ? paired('base') : null,
+    };
 }
 
 // Enter to updated fields: the page's own measure around one Enter (texts to
@@ -160,8 +175,10 @@ async function enterLatency(throttle = 1) {
 }
 
 const enterOnly = opts['enter-only'];
-const full = enterOnly ? null : await startup(1);
-const slow = enterOnly ? null : await startup(6);
+const full = enterOnly ? null : await startup(1, '', Boolean(opts.base));
+const slow = enterOnly ? null : await startup(6, '', Boolean(opts.base));
+const fullLink = enterOnly ? null : await startup(1, LINK);
+const slowLink = enterOnly ? null : await startup(6, LINK);
 const enter = await enterLatency();
 const enterSlow = await enterLatency(6);
 await browser.close();
@@ -173,15 +190,19 @@ const version = (await import('node:child_process')).execFileSync(
 console.log(`${version}; ${os.cpus().length} cores, load average ${os.loadavg()[0].toFixed(1)}; ${runs} first visits each`);
 if (!enterOnly) {
     console.log('\nTime to the first usable panel (median):');
-    console.log('| CPU | floor | page | ratio | page spread | page: module ready |');
-    console.log('|---|---|---|---|---|---|');
-    for (const [label, r] of [['full speed', full], ['6x slower', slow]]) {
-        console.log(`| ${label} | ${ms(r.floor)} | ${ms(r.page)} | ${r.ratio.toFixed(2)} | ${(100 * r.spread).toFixed(0)} % | ${ms(r.core)} |`);
-}
-console.log('\nSize, gzip -9:');
-for (const f of code) console.log(`  ${f.padEnd(22)} ${(sizes[f] / 1024).toFixed(1)} KiB`);
-console.log(`  the page's own code     ${(codeTotal / 1024).toFixed(1)} KiB (${codeTotal} bytes)`);
-for (const f of pictures) console.log(`  ${f.padEnd(22)} ${(sizes[f] / 1024).toFixed(1)} KiB (picture)`);
+    console.log('| page | CPU | floor | page | ratio | paired ratio | page spread | page: module ready |' +
+        (opts.base ? ' base | base: paired ratio |' : ''));
+    console.log(`|---|---|---|---|---|---|---|---|${opts.base ? '---|---|' : ''}`);
+    for (const [what, label, r] of [['as it opens', 'full speed', full], ['as it opens', '6x slower', slow],
+        [`link ${LINK}`, 'full speed', fullLink], [`link ${LINK}`, '6x slower', slowLink]]) {
+        console.log(`| ${what} | ${label} | ${ms(r.floor)} | ${ms(r.page)} | ${r.ratio.toFixed(2)} | ` +
+            `${r.pairedRatio.toFixed(2)} | ${(100 * r.spread).toFixed(0)} % | ${ms(r.core)} |` +
+            (opts.base ? (r.base === null ? ' | |' : ` ${ms(r.base)} | ${r.baseRatio.toFixed(2)} |`) : ''));
+    }
+    console.log('\nSize, gzip -9:');
+    for (const f of code) console.log(`  ${f.padEnd(22)} ${(sizes[f] / 1024).toFixed(1)} KiB`);
+    console.log(`  the page's own code     ${(codeTotal / 1024).toFixed(1)} KiB (${codeTotal} bytes)`);
+    for (const f of pictures) console.log(`  ${f.padEnd(22)} ${(sizes[f] / 1024).toFixed(1)} KiB (picture)`);
 }
 for (const [label, rows] of [['full speed', enter], ['6x slower', enterSlow]]) {
     console.log(`\nEnter, ${label}, 200 Enters each: the page's measure (to updated fields), then the whole handler:`);

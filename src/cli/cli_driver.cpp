@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "diagram/diagram.h"
+#include "panels/link.h"
 #include "panels/workspace.h"
 
 namespace zentory::cli {
@@ -30,6 +31,9 @@ constexpr std::string_view kUsage =
     "  (default)       every field of each panel named above, as FIELD=TEXT\n"
     "  --all           every field of every calculator panel\n"
     "  --list          the panels with their fields and captions\n"
+    "  --link          after the fields, the link to each panel printed: its\n"
+    "                  numbers in a form for every reader ('.' decimal separator,\n"
+    "                  no grouping), #Picture9&ap3a=3&ap3b=4; zentory opens it\n"
     "  --working       after the fields, a blank line and the working of every\n"
     "                  Enter pressed: each block starts with a line 'Enter in FIELD'\n"
     "  --svg FILE      write the diagram of the last Enter to FILE as SVG; with\n"
@@ -164,6 +168,7 @@ int run(std::span<const std::string> args, const eval::NumberFormat& fmt, std::o
     bool all = false;
     bool list = false;
     bool help = false;
+    bool link = false;
     // The working is recorded for every Enter when asked for anywhere.
     const bool working = std::find(args.begin(), args.end(), "--working") != args.end();
     std::vector<std::pair<std::string, eval::EnterWorking>> workings;
@@ -200,6 +205,8 @@ int run(std::span<const std::string> args, const eval::NumberFormat& fmt, std::o
                 all = true;
             } else if (arg == "--list") {
                 list = true;
+            } else if (arg == "--link") {
+                link = true;
             } else if (arg == "--working") {
                 // Read before the actions run.
             } else if (arg == "--help") {
@@ -229,10 +236,13 @@ int run(std::span<const std::string> args, const eval::NumberFormat& fmt, std::o
         result << kUsage;
     } else if (list) {
         print_list(result);
-    } else if (all) {
-        for (const Panel* p : panels::calculator_panels()) print_panel(result, *p, ws);
     } else {
-        for (const Panel* p : named) print_panel(result, *p, ws);
+        const std::span<const Panel* const> printed =
+            all ? panels::calculator_panels() : std::span<const Panel* const>(named);
+        for (const Panel* p : printed) print_panel(result, *p, ws);
+        if (link)
+            for (const Panel* p : printed)
+                result << panels::write_link(*p, *ws.texts(*p), fmt) << '\n';
     }
     if (working && !help && !list) {
         result << '\n';

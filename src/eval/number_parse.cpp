@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "eval/plain_number.h"
 #include "field_eval.h"
 
 namespace zentory::eval {
@@ -121,9 +122,10 @@ std::size_t separator_at(std::string_view text, std::size_t at, const Separators
 }  // namespace
 
 // The number parse; sets *too_large when the text is a number whose magnitude
-// lies beyond the double range.
+// lies beyond the double range. With `plain_out` given, it also receives the
+// number in the plain form (plain_number.h) when the parse succeeds.
 static std::optional<double> read_number(std::string_view text, const NumberFormat& fmt,
-                                         bool* too_large) {
+                                         bool* too_large, std::string* plain_out = nullptr) {
     std::size_t begin = 0;
     std::size_t end = text.size();
     while (begin < end && is_blank(text[begin])) ++begin;
@@ -238,11 +240,21 @@ static std::optional<double> read_number(std::string_view text, const NumberForm
         return std::nullopt;
     }
     if (!std::isfinite(value)) return std::nullopt;
+    if (plain_out != nullptr) {
+        plain_out->assign(negative ? 1 : 0, '-');
+        for (const char c : plain) plain_out->push_back(c == 'e' ? 'E' : c);
+    }
     return negative ? -value : value;
 }
 
 std::optional<double> parse_number(std::string_view text, const NumberFormat& fmt) {
     return read_number(text, fmt, nullptr);
+}
+
+std::optional<std::string> plain_number(std::string_view text, const NumberFormat& fmt) {
+    std::string plain;
+    if (!read_number(text, fmt, nullptr, &plain)) return std::nullopt;
+    return plain;
 }
 
 bool beyond_double_range(std::string_view text, const NumberFormat& fmt) {

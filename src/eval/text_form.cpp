@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "eval/plain_number.h"
 #include "field_eval.h"
 
 namespace zentory::eval {
@@ -82,13 +83,11 @@ void append_utf8(std::string& out, char32_t cp) {
     }
 }
 
-// The number in the digits of fmt's script; ASCII digits for a script the
+// A number text in the digits of fmt's script; ASCII digits for a script the
 // number parse would not read back. The separators are fmt's already, and
 // the sign and "E" stay ASCII.
-std::string write_number(double value, int digits, int exponent_from, const NumberFormat& fmt) {
-    if (fmt.zero == U'0' || !reads_digits(fmt.zero))
-        return write_ascii(value, digits, exponent_from, fmt);
-    const std::string ascii = write_ascii(value, digits, exponent_from, fmt);
+std::string in_script(std::string ascii, const NumberFormat& fmt) {
+    if (fmt.zero == U'0' || !reads_digits(fmt.zero)) return ascii;
     std::string out;
     out.reserve(ascii.size() * 3);
     for (char c : ascii) {
@@ -98,6 +97,10 @@ std::string write_number(double value, int digits, int exponent_from, const Numb
             out.push_back(c);
     }
     return out;
+}
+
+std::string write_number(double value, int digits, int exponent_from, const NumberFormat& fmt) {
+    return in_script(write_ascii(value, digits, exponent_from, fmt), fmt);
 }
 
 }  // namespace
@@ -112,6 +115,18 @@ std::optional<std::string> format7(double value, const NumberFormat& fmt) {
 std::optional<std::string> format15(double value, const NumberFormat& fmt) {
     if (!std::isfinite(value)) return std::nullopt;
     return write_number(value, 15, 15, fmt);
+}
+
+std::string regional_number(std::string_view plain, const NumberFormat& fmt) {
+    std::string ascii;
+    ascii.reserve(plain.size() + fmt.decimal.size());
+    for (const char c : plain) {
+        if (c == '.')
+            ascii += fmt.decimal;
+        else
+            ascii.push_back(c);
+    }
+    return in_script(std::move(ascii), fmt);
 }
 
 }  // namespace zentory::eval

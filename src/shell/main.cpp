@@ -27,13 +27,18 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: zentory [OPTION]\n"
+    "Usage: zentory [OPTION] [LINK]\n"
     "Zentory " ZENTORY_VERSION
     ", a study aid for school mathematics and physics: sixteen calculators\n"
     "for formula problems and a picture of the periodic table, in one window.\n"
     "\n"
     "  -h, --help     show this text and exit\n"
     "  -v, --version  show the version and exit\n"
+    "\n"
+    "A LINK opens a panel with numbers in its fields, and presses Enter where it\n"
+    "asks; the web edition's links and zentory-cli --link write such links. Give\n"
+    "the whole address or the part after '#', in quotes:\n"
+    "  zentory '#Picture9&ap3a=7&ap3b=5&ap3x=70&enter=ap3a'\n"
     "\n"
     "Qt's own options work too, for example -reverse or -platform NAME.\n"
     "For scripts, zentory-cli runs the same calculators from the command line.\n";
@@ -230,5 +235,12 @@ int main(int argc, char** argv) {
     zentory::shell::MainWindow window(zentory::number_format());
     check_headroom();
     window.show();
+    // The arguments Qt has not taken: the first that is no option is a link.
+    QStringList links = QApplication::arguments().mid(1);
+    links.removeIf([](const QString& arg) { return arg.startsWith(QLatin1Char('-')); });
+    if (!links.isEmpty()) window.open_link(links.front().toStdString());
+    if (links.size() > 1)
+        std::fprintf(stderr, "zentory: only the first link is opened; %lld more ignored\n",
+                     static_cast<long long>(links.size() - 1));
     return QApplication::exec();
 }

@@ -4,10 +4,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 
+#include "panels/link.h"
 #include "panels/registry.h"
 #include "shell/accessible.h"
 #include "shell/desktop.h"
@@ -57,6 +59,20 @@ namespace {
 QString qstr(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
+
+// A panel's fields as a link fills them: their texts set as typing would.
+class TypedTexts : public eval::FieldAccess {
+public:
+    explicit TypedTexts(const PanelView& view) : m_view(view) {}
+    std::string text(int field) const override { return edit(field)->text().toStdString(); }
+    void set_text(int field, const std::string& text) override {
+        edit(field)->setText(QString::fromStdString(text));
+    }
+
+private:
+    FieldEdit* edit(int field) const { return m_view.fields().at(static_cast<std::size_t>(field)); }
+    const PanelView& m_view;
+};
 
 // The start-up size of the window and its place on the screen, in twips.
 constexpr int kStartWidth = 6000;
@@ -191,6 +207,25 @@ void MainWindow::startup_layout() {
     for (PanelView* view : m_panels)
         if (&view->panel() == &about) view->setFocus(Qt::OtherFocusReason);
     move(px(kStartLeft), px(kStartTop));
+}
+
+void MainWindow::open_link(std::string_view text) {
+    const panels::Link link = panels::read_link(text);
+    if (link.panel == nullptr || link.panel == &panels::about_panel())
+        startup_layout();
+    else
+        show_panel(*link.panel);
+    if (PanelView* view = link.panel ? panel_view(link.panel->name) : nullptr) {
+        TypedTexts texts(*view);
+        panels::fill_from_link(link, texts, m_format);
+        if (link.enter >= 0) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QCoreApplication::sendEvent(view->fields().at(static_cast<std::size_t>(link.enter)),
+                                        &enter);
+        }
+    }
+    const std::string note = panels::link_note(link);
+    if (!note.empty()) show_notice(QStringLiteral("Link"), QString::fromStdString(note));
 }
 
 void MainWindow::how_to_use(const QStringList& dirs) {

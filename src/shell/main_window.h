@@ -3,6 +3,7 @@
 // time), the rule under the menu bar, and the commands of the menus.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include <QMainWindow>
@@ -35,6 +36,11 @@ public:
     void startup_layout();
     // Empties every field of every panel; nothing else changes.
     void reset();
+    // Opens a link to a problem (panels/link.h): shows its panel, fills the
+    // fields it names and presses Enter where it asks, as the user would; a
+    // note says what of it was ignored. A link that names no panel shows the
+    // About panel.
+    void open_link(std::string_view link);
 
     // How To Use: the help document from the first of dirs that has it, in
     // the desktop's viewer, or in the program's own viewer when the desktop

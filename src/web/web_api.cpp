@@ -8,6 +8,8 @@
 
 #include "diagram/diagram.h"
 #include "i18n/messages.h"
+#include "panels/format_change.h"
+#include "panels/link.h"
 #include "panels/registry.h"
 #include "panels/workspace.h"
 #include "web/json_writer.h"
@@ -29,6 +31,9 @@ struct State {
         std::vector<std::optional<EnterWorking>>(zentory::panels::all_panels().size());
     // Whether each panel has had an Enter since the last reset.
     std::vector<bool> entered = std::vector<bool>(zentory::panels::all_panels().size());
+    // What the last change of number format could not carry over, by panel.
+    std::vector<std::vector<std::string>> format_notes =
+        std::vector<std::vector<std::string>>(zentory::panels::all_panels().size());
     std::string input;
     std::string output;
 };
@@ -55,6 +60,26 @@ int panel_index(const Panel* panel) {
     return -1;
 }
 
+// Enter in a field, with its working recorded in place of the panel's last.
+void enter(const zentory::panels::FieldRef& ref) {
+    State& s = state();
+    const auto index = static_cast<std::size_t>(panel_index(ref.panel));
+    s.workings[index] = zentory::panels::enter_explained(*ref.panel, *s.workspace.texts(*ref.panel),
+                                                         s.format, ref.index);
+    s.format_notes[index].clear();
+    s.entered[index] = true;
+}
+
+NumberFormat number_format(const char* decimal, std::uint32_t decimal_size, const char* group,
+                           std::uint32_t group_size, std::uint32_t zero) {
+    NumberFormat fmt{std::string(view(decimal, decimal_size)), std::string(view(group, group_size)),
+                     static_cast<char32_t>(zero)};
+    if (fmt.decimal.empty()) fmt.decimal.push_back('.');
+    if (fmt.group == fmt.decimal) fmt.group.clear();
+    if (!zentory::eval::reads_digits(fmt.zero)) fmt.zero = U'0';
+    return fmt;
+}
+
 }  // namespace
 
 extern "C" {
@@ -79,9 +104,7 @@ std::int32_t zt_press(const char* field, std::uint32_t field_size, std::int32_t 
         return s.workspace.press(name, key_code, s.format) ? 0 : -1;
     const auto ref = zentory::panels::find_field(name);
     if (!ref) return -1;
-    auto working = s.workspace.enter_explained(name, s.format);
-    s.workings[static_cast<std::size_t>(panel_index(ref->panel))] = std::move(working);
-    s.entered[static_cast<std::size_t>(panel_index(ref->panel))] = true;
+    enter(*ref);
     return 0;
 }
 
@@ -122,6 +145,11 @@ std::int32_t zt_working(const char* panel, std::uint32_t panel_size) {
     if (working)
         for (const std::string& step : working->steps) w.value(step);
     w.end_array();
+    w.key("notes");
+    w.begin_array();
+    for (const std::string& note : state().format_notes[static_cast<std::size_t>(index)])
+        w.value(note);
+    w.end_array();
     w.end_object();
     return put_output(w.take());
 }
@@ -150,15 +178,47 @@ void zt_reset() {
     s.workspace.reset();
     for (auto& working : s.workings) working.reset();
     s.entered.assign(s.entered.size(), false);
+    for (auto& notes : s.format_notes) notes.clear();
 }
 
 void zt_set_format(const char* decimal, std::uint32_t decimal_size, const char* group,
-                   std::uint32_t group_size) {
-    NumberFormat fmt{std::string(view(decimal, decimal_size)),
-                     std::string(view(group, group_size))};
-    if (fmt.decimal.empty()) fmt.decimal.push_back('.');
-    if (fmt.group == fmt.decimal) fmt.group.clear();
-    state().format = std::move(fmt);
+                   std::uint32_t group_size, std::uint32_t zero) {
+    state().format = number_format(decimal, decimal_size, group, group_size, zero);
+}
+
+void zt_change_format(const char* decimal, std::uint32_t decimal_size, const char* group,
+                      std::uint32_t group_size, std::uint32_t zero) {
+    State& s = state();
+    NumberFormat to = number_format(decimal, decimal_size, group, group_size, zero);
+    const auto all = zentory::panels::all_panels();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        s.format_notes[i] =
+            zentory::panels::carry_numbers_over(*all[i], *s.workspace.texts(*all[i]), s.format, to);
+    }
+    s.format = std::move(to);
+}
+
+std::int32_t zt_open_link(const char* link, std::uint32_t link_size) {
+    State& s = state();
+    const zentory::panels::Link read = zentory::panels::read_link(view(link, link_size));
+    const Panel* panel = read.panel ? read.panel : &zentory::panels::about_panel();
+    if (read.panel) {
+        zentory::panels::fill_from_link(read, *s.workspace.texts(*panel), s.format);
+        if (read.enter >= 0) enter({panel, read.enter});
+    }
+    zentory::web::JsonWriter w;
+    w.begin_object();
+    w.field("panel", panel->name);
+    w.field("note", zentory::panels::link_note(read));
+    w.end_object();
+    return put_output(w.take());
+}
+
+std::int32_t zt_link(const char* panel, std::uint32_t panel_size) {
+    const auto* p = zentory::panels::find_panel(view(panel, panel_size));
+    if (p == nullptr) return -1;
+    return put_output(
+        zentory::panels::write_link(*p, *state().workspace.texts(*p), state().format));
 }
 
 std::int32_t zt_layout() { return put_output(zentory::web::layout_json()); }

@@ -44,7 +44,8 @@ std::int32_t zt_panel_texts(const char* panel, std::uint32_t panel_size);
 // The working of the panel's last Enter, as output: a JSON object
 // {"field": Tab-order index of the field Enter was pressed in, or -1 before
 // the first Enter, "lines": the working's lines, "steps": per field, the step
-// that wrote it or ""}; -1 for an unknown panel name.
+// that wrote it or "", "notes": what the last change of number format could
+// not carry over, until the next Enter}; -1 for an unknown panel name.
 ZT_EXPORT(zt_working) std::int32_t zt_working(const char* panel, std::uint32_t panel_size);
 // The diagram of the panel's last Enter, drawn from its fields as they stand,
 // as output: a JSON object {"svg": the picture as an SVG document, or "",
@@ -54,12 +55,28 @@ ZT_EXPORT(zt_diagram) std::int32_t zt_diagram(const char* panel, std::uint32_t p
 // The Reset command: empties every field and forgets every working.
 ZT_EXPORT(zt_reset) void zt_reset();
 // The separators numbers are read and written with (UTF-8, a character each;
-// the group separator may be empty). An empty decimal separator is taken as
-// '.'; a group separator equal to the decimal one is dropped, as such a format
-// cannot group.
+// the group separator may be empty) and the digit zero of the script results
+// are written in (a code point; ASCII digits for a script the number parse
+// does not read). An empty decimal separator is taken as '.'; a group
+// separator equal to the decimal one is dropped, as such a format cannot group.
 ZT_EXPORT(zt_set_format)
 void zt_set_format(const char* decimal, std::uint32_t decimal_size, const char* group,
-                   std::uint32_t group_size);
+                   std::uint32_t group_size, std::uint32_t zero);
+// The user changes the number format: as zt_set_format, and every field's
+// number is written again in the new format (panels/format_change.h); the
+// working of each panel then notes the texts that were not numbers.
+ZT_EXPORT(zt_change_format)
+void zt_change_format(const char* decimal, std::uint32_t decimal_size, const char* group,
+                      std::uint32_t group_size, std::uint32_t zero);
+// Opens a link (panels/link.h), a whole address or the part after '#': fills
+// the fields it names on its panel in the number format, and presses Enter
+// where it asks, with the working recorded. As output, a JSON object
+// {"panel": the panel to show (the About panel for a link that names none),
+//  "note": what of the link was ignored, or ""}.
+ZT_EXPORT(zt_open_link) std::int32_t zt_open_link(const char* link, std::uint32_t link_size);
+// The link to a panel with the numbers its fields hold ("#Picture9&ap3a=7"),
+// as output; -1 for an unknown panel name.
+ZT_EXPORT(zt_link) std::int32_t zt_link(const char* panel, std::uint32_t panel_size);
 // Every panel's layout and the menu tree as JSON (see layout_export.h), as
 // output.
 ZT_EXPORT(zt_layout) std::int32_t zt_layout();

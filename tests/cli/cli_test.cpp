@@ -77,6 +77,19 @@ TEST(Cli, FollowsTheRegionalNumberFormat) {
     EXPECT_NE(r.out.find("con5F=32,9\ncon5Ke=273,5\n"), std::string::npos);
 }
 
+TEST(Cli, LinkFollowsTheFieldsOfEachPanelInTheLinksOwnForm) {
+    const Result r =
+        run_cli({"--link", "con5C=1.000,5", "--enter", "con5C", "con6m=x", "ap3a=3", "--working"},
+                {",", "."});
+    ASSERT_EQ(r.code, kOk);
+    EXPECT_NE(r.out.find("con6y=\nap3a=3\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("ap3ar=\n#Picture5&con5C=1000.5&con5F=1832.9&con5Ke=1273.5\n"
+                         "#Picture9&ap3a=3\n\nEnter in con5C\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(run_cli({"--link"}).out, "");
+}
+
 TEST(Cli, ResetEmptiesEveryField) {
     const Result r = run_cli({"con5C=100", "--enter", "con5C", "Con1M=1", "--reset", "--all"});
     ASSERT_EQ(r.code, kOk);

@@ -8,7 +8,8 @@ Starts ZENTORY (with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, as under a screen
 reader), then checks through AT-SPI that the About text is readable, chooses
 Subjects > Geometry > Trignometry through the menu's own action, and checks
 that the panel's title and instruction are readable and that a field is
-labelled by its caption. Needs Xvfb, dbus-run-session, the accessibility bus
+labelled by its caption. Then starts ZENTORY again with a link to a problem
+as its argument and reads the answer in the fields it opened. Needs Xvfb, dbus-run-session, the accessibility bus
 (at-spi2-core) and the Atspi typelib (gir1.2-atspi-2.0, python3-gi):
 
     tests/shell/atspi_check.py build/src/shell/zentory
@@ -38,6 +39,10 @@ from gi.repository import Atspi, GLib  # noqa: E402
 ABOUT_TEXT = ("Zentory is an extremely useful software for students of Mathematics and Physics. "
               "It is a handy tool for preparing exams and dealing with difficult formulae problems.")
 INSTRUCTION = "Enter any three values (except Area) and get all the other."
+# A link to a problem and texts of fields it leaves, by accessible name (the
+# first case of tests/links.json).
+LINK = "#Picture9&ap3a=7&ap3b=5&ap3x=70&enter=ap3a"
+LINK_ANSWER = {"a": "7", "c": "6.898977", "alpha": "70", "Area": "16.20729"}
 TIMEOUT = 20.0
 
 
@@ -137,10 +142,26 @@ def main() -> int:
     finally:
         stop(program)
 
+    # The same program given a link: the panel it names, with the answer.
+    program = subprocess.Popen([sys.argv[1], LINK], env=dict(env, LC_ALL="C.UTF-8"))
+    try:
+        def opened():
+            app = application()
+            panel = app and find(app, "panel", "Trignometry")
+            return panel if panel is not None and showing(panel) else None
+        panel = wait_for("the Trignometry panel opened by the link", opened)
+        for name, expected in LINK_ANSWER.items():
+            field = find(panel, "text", name)
+            text = Atspi.Text.get_text(field, 0, -1) if field is not None else None
+            check(text == expected, f"after the link the field {name} holds {text!r}, not {expected!r}")
+    finally:
+        stop(program)
+
     for failure in failures:
         print(f"atspi_check: {failure}", file=sys.stderr)
     if not failures:
-        print("atspi_check: About text, instruction, panel title and field label read over AT-SPI")
+        print("atspi_check: About text, instruction, panel title, field label and the fields "
+              "a link opens read over AT-SPI")
     return 1 if failures else 0
 
 

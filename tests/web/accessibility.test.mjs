@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// axe-core on every panel of the page, with a menu open and with the working
-// shown: no violations of any rule.
+// axe-core on every panel of the page, with a menu open, with the working
+// shown and with a note on a link: no violations of any rule.
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
@@ -53,5 +53,20 @@ test('open menus have no accessibility violations', async () => {
     await page.keyboard.press('F10');
     for (const key of ['ArrowRight', 'ArrowDown', 'ArrowRight']) await page.keyboard.press(key);
     assert.equal(await page.$$eval('[aria-expanded="true"]', (l) => l.length), 2);
+    assert.deepEqual(await violations(), []);
+});
+
+test('the note on a link, and the link to copy by hand, have no accessibility violations', async () => {
+    await page.goto(`${run.server.url}?note#Picture9&nosuch=1&ap3a=2`);
+    await ready(page);
+    await page.waitForSelector('#note p');
+    assert.deepEqual(await violations(), []);
+    await page.evaluate(() => {
+        navigator.clipboard.writeText = () => Promise.reject(new Error('refused'));
+    });
+    await page.keyboard.press('F10');
+    for (const key of ['ArrowRight', 'ArrowRight', 'ArrowDown']) await page.keyboard.press(key);
+    await page.keyboard.press('l');
+    await page.waitForSelector('#note input');
     assert.deepEqual(await violations(), []);
 });

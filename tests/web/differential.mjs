@@ -55,6 +55,9 @@ const FORMATS = [
     ...Array(8).fill({ decimal: '.', group: ',' }),
     { decimal: ',', group: '.' },
     { decimal: ',', group: '\u00a0' },
+    // Arabic and Persian: results in the script's own digits.
+    { decimal: '\u066b', group: '\u066c', zero: '\u0660' },
+    { decimal: '\u066b', group: '\u066c', zero: '\u06f0' },
 ];
 
 const JUNK = ['abc', '1e', 'e5', '--1', '+-2', '1.2.3', '.', ',', '-', '+', 'E', '1,,2', '12a',
@@ -117,7 +120,7 @@ function plainText(fmt) {
 // types plain numbers into most fields.
 function session(panel, plain = false) {
     const fmt = pick(FORMATS);
-    const commands = [['R'], ['F', fmt.decimal, fmt.group]];
+    const commands = [['R'], ['F', fmt.decimal, fmt.group, fmt.zero ?? '0']];
     for (const f of panel.fields) {
         if (rand() < (plain ? 0.75 : 0.6)) commands.push(['S', f.name, plain ? plainText(fmt) : fieldText(fmt)]);
     }
@@ -136,9 +139,9 @@ function session(panel, plain = false) {
 
 const hex = (text) => 'x' + Buffer.from(text, 'utf8').toString('hex');
 function script(commands) {
-    return commands.map(([op, a, b]) => {
+    return commands.map(([op, a, b, c]) => {
         switch (op) {
-        case 'F': return `F ${hex(a)} ${hex(b)}`;
+        case 'F': return `F ${hex(a)} ${hex(b)} ${c.codePointAt(0)}`;
         case 'S': return `S ${a} ${hex(b)}`;
         default: return a === undefined ? op : `${op} ${a}`;
         }
@@ -167,9 +170,9 @@ function flat(dump) {
 const core = await loadCore(fs.readFileSync(opts.wasm));
 function runWasm(commands) {
     const dumps = [];
-    for (const [op, a, b] of commands) {
+    for (const [op, a, b, c] of commands) {
         if (op === 'R') core.reset();
-        else if (op === 'F') core.setFormat(a, b);
+        else if (op === 'F') core.setFormat(a, b, c);
         else if (op === 'S') core.setText(a, b);
         else if (op === 'E') core.press(a, 13);
         else if (op === 'D') dumps.push(core.panelTexts(a));

@@ -60,9 +60,9 @@ std::string call_panel(std::string_view panel) {
     const auto length = zt_panel_texts(panel.data(), static_cast<std::uint32_t>(panel.size()));
     return length < 0 ? "<unknown>" : std::string(zt_output(), static_cast<std::size_t>(length));
 }
-void call_format(std::string_view decimal, std::string_view group) {
+void call_format(std::string_view decimal, std::string_view group, char32_t zero = U'0') {
     zt_set_format(decimal.data(), static_cast<std::uint32_t>(decimal.size()), group.data(),
-                  static_cast<std::uint32_t>(group.size()));
+                  static_cast<std::uint32_t>(group.size()), zero);
 }
 
 class WebApi : public ::testing::Test {
@@ -88,16 +88,16 @@ std::string call_working(std::string_view panel) {
 }
 
 TEST_F(WebApi, WorkingOfTheLastEnterUntilReset) {
-    EXPECT_EQ(call_working("Picture5"), R"({"field":-1,"lines":[],"steps":[]})");
+    EXPECT_EQ(call_working("Picture5"), R"({"field":-1,"lines":[],"steps":[],"notes":[]})");
     call_set("con5C", "100");
     call_enter("con5C");
     const std::string working = call_working("Picture5");
     EXPECT_EQ(working.rfind(R"({"field":0,"lines":[")", 0), 0u) << working;
     EXPECT_NE(working.find("212"), std::string::npos) << working;
-    EXPECT_EQ(call_working("Picture2"), R"({"field":-1,"lines":[],"steps":[]})");
+    EXPECT_EQ(call_working("Picture2"), R"({"field":-1,"lines":[],"steps":[],"notes":[]})");
     EXPECT_EQ(call_working("Picture99"), "<unknown>");
     zt_reset();
-    EXPECT_EQ(call_working("Picture5"), R"({"field":-1,"lines":[],"steps":[]})");
+    EXPECT_EQ(call_working("Picture5"), R"({"field":-1,"lines":[],"steps":[],"notes":[]})");
 }
 
 TEST_F(WebApi, UnknownNamesAreReportedAndChangeNothing) {
@@ -125,6 +125,64 @@ TEST_F(WebApi, NumberFormatReadsAndWritesWithTheChosenSeparators) {
     call_set("con5C", "1.5");
     call_enter("con5C");
     EXPECT_EQ(call_text("con5F"), "34.7");
+}
+
+TEST_F(WebApi, ResultsTakeTheDigitsOfTheFormat) {
+    call_format("\u066B", "\u066C", U'\u0660');
+    call_set("con5C", "100.5");
+    call_enter("con5C");
+    EXPECT_EQ(call_text("con5F"), "\u0662\u0661\u0662\u066B\u0669");
+    // A zero whose digits the number parse cannot read back writes ASCII.
+    call_format(".", ",", U'\u0966');
+    call_enter("con5C");
+    EXPECT_EQ(call_text("con5F"), "212.9");
+}
+
+std::string call_output(std::int32_t length) {
+    return length < 0 ? "<unknown>" : std::string(zt_output(), static_cast<std::size_t>(length));
+}
+std::string call_open(std::string_view link) {
+    return call_output(zt_open_link(link.data(), static_cast<std::uint32_t>(link.size())));
+}
+std::string call_link(std::string_view panel) {
+    return call_output(zt_link(panel.data(), static_cast<std::uint32_t>(panel.size())));
+}
+
+TEST_F(WebApi, LinksOpenIntoTheFieldsAndAreWrittenFromThem) {
+    call_format(",", ".");
+    call_set("ap3c", "typed");
+    EXPECT_EQ(call_open("http://x/#Picture9&ap3a=3&ap3b=4.5&nosuch=1"),
+              R"({"panel":"Picture9","note":"Part of this link was ignored. )"
+              R"(Not fields of this panel: nosuch."})");
+    EXPECT_EQ(call_text("ap3a"), "3");
+    EXPECT_EQ(call_text("ap3b"), "4,5");
+    EXPECT_EQ(call_text("ap3c"), "typed");
+    EXPECT_EQ(call_link("Picture9"), "#Picture9&ap3a=3&ap3b=4.5");
+    EXPECT_EQ(call_open("Picture5&con5C=100&enter=con5C"), R"({"panel":"Picture5","note":""})");
+    EXPECT_EQ(call_text("con5F"), "212");
+    EXPECT_EQ(call_working("Picture5").rfind(R"({"field":0,)", 0), 0u);
+    EXPECT_EQ(call_open("#%"), R"({"panel":"Picture22","note":"This link cannot be read: a % sign )"
+                               R"(in it is not followed by two hexadecimal digits. The About )"
+                               R"(panel is shown."})");
+    EXPECT_EQ(call_open(""), R"({"panel":"Picture22","note":""})");
+    EXPECT_EQ(call_link("Picture99"), "<unknown>");
+}
+
+TEST_F(WebApi, AChangeOfFormatRewritesNumbersAndNotesWhatItCannot) {
+    call_set("con5C", "1.5");
+    call_enter("con5C");
+    call_set("con6m", "12a");
+    const std::string de_decimal = ",";
+    const std::string de_group = ".";
+    zt_change_format(de_decimal.data(), 1, de_group.data(), 1, U'0');
+    EXPECT_EQ(call_text("con5C"), "1,5");
+    EXPECT_EQ(call_text("con5F"), "34,7");
+    EXPECT_EQ(call_text("con6m"), "12a");
+    EXPECT_NE(call_working("Picture5").find(R"("notes":["The number format changed)"),
+              std::string::npos);
+    call_enter("con5F");
+    EXPECT_EQ(call_text("con5C"), "1,5");
+    EXPECT_NE(call_working("Picture5").find(R"("notes":[])"), std::string::npos);
 }
 
 TEST(LayoutExport, NamesEveryPanelFieldAndMenuItem) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs scripts of the differential test through the web edition's C API built
 // natively, one command a line on standard input:
-//   F DECIMAL GROUP   set the number format
+//   F DECIMAL GROUP [ZERO]  set the number format; ZERO is the code point
+//                     of the digit zero, in decimal (48 when left out)
 //   S FIELD TEXT      set a field's text
 //   E FIELD           press Enter in a field
 //   R                 reset every field
@@ -53,13 +54,17 @@ int main() {
         std::string op;
         std::string a;
         std::string b;
+        std::uint32_t zero = U'0';
         words >> op >> a >> b;
+        if (op == "F" && !(words >> zero)) zero = U'0';
         bool ok = true;
         if (op == "F") {
             const auto decimal = unhex(a);
             const auto group = unhex(b);
             ok = decimal && group;
-            if (ok) zt_set_format(decimal->data(), size32(*decimal), group->data(), size32(*group));
+            if (ok)
+                zt_set_format(decimal->data(), size32(*decimal), group->data(), size32(*group),
+                              zero);
         } else if (op == "S") {
             const auto text = unhex(b);
             ok = text && zt_set_text(a.data(), size32(a), text->data(), size32(*text)) == 0;

@@ -3,6 +3,7 @@
 // by link, Enter in fields, Reset, the number format, the working, offline
 // use through the service worker and a phone's width.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -42,7 +43,7 @@ describe('menus', () => {
             'Area Conversions', 'Volume Converions', 'More Converions']);
         assert.deepEqual(tree[1][3][2][3].map(([id, , key]) => `${id}:${key}`),
             ['tve:w', 'three:h', 'qe:Q']);
-        assert.deepEqual(captions(tree[2][3]), ['Periodic Table', 'Show Working']);
+        assert.deepEqual(captions(tree[2][3]), ['Periodic Table', 'Show Working', 'Copy link to this problem']);
         assert.deepEqual(captions(tree[3][3]), ['How To Use...', 'About']);
         const roles = await page.evaluate(() => [
             document.querySelectorAll('[role="menubar"] > li[role="none"] > [role="menuitem"]').length,
@@ -298,6 +299,7 @@ describe('number format', () => {
                 Object.defineProperty(navigator, 'language', { get: () => 'de-DE' });
             }),
         });
+        await page.waitForSelector('#number-format option');
         assert.match(await page.$eval('#number-format option', (o) => o.textContent), /de-DE.*1\.234\.567,5/);
         await page.keyboard.type('0,5');
         await page.keyboard.press('Enter');
@@ -307,18 +309,73 @@ describe('number format', () => {
 
     test('a chosen format applies at once and is remembered in this browser', async () => {
         const page = await openPage({ hash: '#Picture5' });
+        await page.waitForSelector('#number-format option');
         await page.select('#number-format', 'comma-point');
         await typeInto(page, 'con5C', '1.000,5');
         await page.keyboard.press('Enter');
         assert.equal((await fields(page, 'Picture5')).con5F, '1832,9');
         await page.reload({ waitUntil: 'load' });
         await ready(page);
+        await page.waitForSelector('#number-format option');
         assert.equal(await page.$eval('#number-format', (s) => s.value), 'comma-point');
         await typeInto(page, 'con5C', '2,5');
         await page.keyboard.press('Enter');
         assert.equal((await fields(page, 'Picture5')).con5F, '36,5');
         await page.select('#number-format', 'browser');
         await page.close();
+    });
+
+    test('a change of format rewrites the fields\' numbers, and the next Enter reads them as shown', async () => {
+        const page = await openPage({ hash: '#Picture5' });
+        await page.waitForSelector('#number-format option');
+        await page.select('#number-format', 'point-comma');
+        await typeInto(page, 'con5C', '1.5');
+        await page.keyboard.press('Enter');
+        await typeInto(page, 'con6s', '1,234.5');
+        await typeInto(page, 'con6m', '12a');
+        await page.select('#number-format', 'comma-point');
+        const rewritten = await fields(page, 'Picture5');
+        assert.deepEqual([rewritten.con5C, rewritten.con5F, rewritten.con5Ke, rewritten.con6s, rewritten.con6m],
+            ['1,5', '34,7', '274,5', '1234,5', '12a']);
+        assert.match(await page.$eval('#working-text', (e) => e.textContent),
+            /\n\nThe number format changed, but the text “12a” in Minute \(con6m\) is not a number in the format before, so it was left as typed\.$/);
+        // 34,7 is read as 34.7, not as 347.
+        await page.focus('input[name="con5F"]');
+        await page.keyboard.press('Enter');
+        assert.equal((await fields(page, 'Picture5')).con5C, '1,5');
+        assert.doesNotMatch(await page.$eval('#working-text', (e) => e.textContent), /format changed/);
+        await page.select('#number-format', 'browser');
+        await page.close();
+    });
+
+    // The window and zentory-cli take the digits of the user's language
+    // where it has its own; the page takes the browser's language's.
+    const cli = process.env.ZENTORY_CLI;
+    test('Arabic and Persian numbers are written with their own digits, as zentory-cli writes them', { skip: !cli }, async () => {
+        const problems = [
+            ['Picture5', [['con5C', '100.5']], 'con5C'],
+            ['Picture9', [['ap3a', '3'], ['ap3b', '4.5'], ['ap3c', '5']], 'ap3a'],
+        ];
+        for (const [language, locale, digits] of [['ar-EG', 'ar_EG.UTF-8', /[\u0660-\u0669]/], ['fa-IR', 'fa_IR.UTF-8', /[\u06f0-\u06f9]/]]) {
+            const page = await openPage({
+                beforeLoad: (p) => p.evaluateOnNewDocument((l) => {
+                    Object.defineProperty(navigator, 'language', { get: () => l });
+                }, language),
+            });
+            for (const [panel, typed, at] of problems) {
+                await page.goto(`${run.server.url}#${panel}`);
+                await ready(page);
+                for (const [name, text] of typed) await typeInto(page, name, text);
+                await page.focus(`input[name="${at}"]`);
+                await page.keyboard.press('Enter');
+                const args = [...typed.map(([n, t]) => `${n}=${t}`), '--enter', at];
+                const printed = execFileSync(cli, args, { env: { ...process.env, LC_ALL: locale }, encoding: 'utf8' });
+                const expected = Object.fromEntries(printed.trim().split('\n').map((l) => l.split('=')));
+                assert.deepEqual(await fields(page, panel), expected, `${language} ${panel}`);
+                assert.match(Object.values(expected).join(''), digits, `${language}: its own digits`);
+            }
+            await page.close();
+        }
     });
 });
 
@@ -328,7 +385,7 @@ describe('offline and installable', () => {
         const origin = new URL(run.server.url).origin;
         const foreign = [];
         page.on('request', (r) => {
-            if (!r.url().startsWith(origin) && !r.url().startsWith('data:')) foreign.push(r.url());
+            if (!/^(data|blob):/.test(r.url()) && !r.url().startsWith(origin)) foreign.push(r.url());
         });
         await page.evaluate(() => navigator.serviceWorker.ready);
         await page.reload({ waitUntil: 'load' });
@@ -375,7 +432,7 @@ describe('offline and installable', () => {
 });
 
 describe('small screens', () => {
-    test('on a 360 px wide phone the panel scales to the width and stays usable', async () => {
+    test('on a 360 px wide phone the window fits the width, and a wide panel scrolls inside it', async () => {
         const page = await openPage({
             hash: '#Picture15',
             viewport: { width: 360, height: 740, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
@@ -400,6 +457,84 @@ describe('small screens', () => {
             await page.screenshot({ path: path.join(process.env.ZENTORY_WEB_SCREENSHOTS, 'phone-Picture15.png') });
         }
         await page.close();
+    });
+
+    // The size of a panel's text and fields on the screen, in device pixels,
+    // and whether the page itself scrolls sideways.
+    async function measure(panel, viewport) {
+        const page = await openPage({ hash: `#${panel}`, viewport: { height: 640, ...viewport } });
+        const m = await page.evaluate((p) => {
+            const caption = document.querySelector(`#${p} .caption:not(h2)`).getBoundingClientRect();
+            const field = document.querySelector(`#${p} input`).getBoundingClientRect();
+            const client = document.getElementById('client');
+            return {
+                caption: caption.height * devicePixelRatio,
+                field: field.height * devicePixelRatio,
+                clientWidth: client.getBoundingClientRect().width,
+                transform: getComputedStyle(document.getElementById('window')).transform,
+                sideways: document.documentElement.scrollWidth > innerWidth,
+            };
+        }, panel);
+        await page.close();
+        return m;
+    }
+
+    test('at 200 % zoom on a 320 px screen the panels\' text grows, and a wide panel scrolls', async () => {
+        for (const [panel, fieldHeight] of [['Picture9', 20], ['Picture15', 20]]) {
+            // 200 % zoom: half the CSS pixels across, each twice as large.
+            const normal = await measure(panel, { width: 320, deviceScaleFactor: 1 });
+            const zoomed = await measure(panel, { width: 160, deviceScaleFactor: 2 });
+            for (const m of [normal, zoomed]) {
+                assert.equal(m.transform, 'none');
+                assert.equal(m.sideways, false, `${panel}: the page does not scroll sideways`);
+            }
+            assert.ok(zoomed.caption > normal.caption, `${panel}: text ${normal.caption} → ${zoomed.caption}`);
+            assert.ok(zoomed.field >= 2 * fieldHeight, `${panel}: fields ${zoomed.field} device pixels high`);
+        }
+        // On a phone a narrow panel takes the width there is.
+        const phone = await measure('Picture9', { width: 360, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+        assert.ok(phone.clientWidth >= 340, `the panel is ${phone.clientWidth} px wide on a 360 px phone`);
+        assert.ok(phone.field > 2 * 20, `fields ${phone.field} device pixels high`);
+    });
+});
+
+describe('start-up faults', () => {
+    test('a #Picture link loads nothing it does not use', async () => {
+        const context = await run.browser.createBrowserContext();
+        const page = await context.newPage();
+        const said = [];
+        page.on('console', (m) => said.push(`${m.type()}: ${m.text()}`));
+        const asked = [];
+        page.on('request', (r) => asked.push(new URL(r.url()).pathname));
+        await page.goto(`${run.server.url}#Picture5`, { waitUntil: 'load' });
+        await ready(page);
+        // The browser warns about an unused preload some seconds after the load event.
+        await new Promise((resolve) => setTimeout(resolve, 3500));
+        assert.deepEqual(said.filter((m) => /preload/i.test(m)), []);
+        assert.equal(asked.includes('/books.gif'), false, asked.join(' '));
+        await context.close();
+    });
+
+    test('when the module cannot be loaded the page says so, with nothing left unhandled', async () => {
+        for (const hash of ['#Picture5', '#Picture5&con5C=1&enter=con5C']) {
+            const context = await run.browser.createBrowserContext();
+            const page = await context.newPage();
+            const thrown = [];
+            page.on('pageerror', (e) => thrown.push(e.message));
+            await page.setRequestInterception(true);
+            page.on('request', (r) => (r.url().endsWith('/zentory.wasm') ? r.abort() : r.continue()));
+            await page.goto(`${run.server.url}${hash}`, { waitUntil: 'load' });
+            await page.waitForSelector('#status[role="alert"]');
+            assert.equal(await page.$eval('#status', (e) => e.textContent),
+                'The calculators could not be loaded. Reload the page to try again.');
+            // The menus still answer; an Enter waits for nothing.
+            await chooseWithMouse(page, 'mnumat', 'mnucon', 'mc');
+            await typeInto(page, 'con5C', '1');
+            await page.keyboard.press('Enter');
+            await new Promise((resolve) => setTimeout(resolve, 300));
+            assert.deepEqual(thrown, [], hash);
+            await context.close();
+        }
     });
 });
 
