@@ -19,6 +19,7 @@ const MESSAGES = {
     beforeEnter: 'Type the values you know and press Enter: the working of each Enter shows here.',
     enterIn: 'Enter in {label} ({field})',
     workingOf: 'Working: {title}',
+    downloadDiagram: 'Download the diagram (SVG)',
     browserFormat: 'Browser\'s language ({language}): {sample}',
     // The page's own command, and what it says.
     copyLinkCommand: 'Copy &link to this problem',

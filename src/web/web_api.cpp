@@ -154,21 +154,29 @@ std::int32_t zt_working(const char* panel, std::uint32_t panel_size) {
     return put_output(w.take());
 }
 
-std::int32_t zt_diagram(const char* panel, std::uint32_t panel_size) {
+std::int32_t zt_diagram(const char* panel, std::uint32_t panel_size, std::uint32_t width,
+                        std::uint32_t height) {
     const auto* p = zentory::panels::find_panel(view(panel, panel_size));
     const int index = panel_index(p);
     if (index < 0) return -1;
     State& s = state();
     zentory::diagram::Diagram d;
-    if (s.entered[static_cast<std::size_t>(index)])
-        d = zentory::diagram::build(*p, *s.workspace.texts(*p), s.format);
-    else
+    if (s.entered[static_cast<std::size_t>(index)]) {
+        zentory::diagram::Options options;
+        if (width > 0 && height > 0) {
+            options.width = width;
+            options.height = height;
+        }
+        d = zentory::diagram::build(*p, *s.workspace.texts(*p), s.format, options);
+    } else {
         d.reason = zentory::i18n::tr("Nothing to draw yet: press Enter first.");
+    }
     zentory::web::JsonWriter w;
     w.begin_object();
     w.field("svg", d.scene ? zentory::diagram::svg(*d.scene) : std::string());
     w.field("description", d.scene ? d.scene->description : std::string());
     w.field("reason", d.reason);
+    w.field("draws", zentory::diagram::has_diagram(*p));
     w.end_object();
     return put_output(w.take());
 }

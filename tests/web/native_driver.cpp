@@ -77,7 +77,7 @@ int main() {
             ok = length >= 0;
             if (ok) std::cout.write(zt_output(), length) << '\n';
         } else if (op == "G") {
-            const std::int32_t length = zt_diagram(a.data(), size32(a));
+            const std::int32_t length = zt_diagram(a.data(), size32(a), 0, 0);
             ok = length >= 0;
             if (ok) std::cout.write(zt_output(), length) << '\n';
         } else if (op == "W") {
