@@ -7,8 +7,10 @@
 //
 //     zentory-bench-diagram [repetitions]
 //
-// Prints per scenario and scale: "LABEL @Nx min median p99 max" in
-// microseconds.
+// Prints per scenario and scale: "LABEL @Nx min median p99 max" of the
+// wall-clock time, then the median and p99 of the thread's CPU time, which
+// waiting for a core on a busy machine does not add to, in microseconds.
+#include <time.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -37,7 +39,14 @@ struct Case {
     zentory::panels::Workspace ws;
     const zentory::panels::Panel* panel;
     std::vector<double> micros;
+    std::vector<double> cpu_micros;
 };
+
+double thread_cpu_micros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
 
 double percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
@@ -68,7 +77,7 @@ int main(int argc, char** argv) {
         const auto ref = zentory::panels::find_field(s.enter_field);
         if (!ref || !zentory::diagram::has_diagram(*ref->panel)) continue;
         for (double scale : {1.0, 2.0}) {
-            Case c{s.label, scale, {}, ref->panel, {}};
+            Case c{s.label, scale, {}, ref->panel, {}, {}};
             for (const auto& [field, text] : s.typed) c.ws.set_text(field, text);
             c.ws.enter(s.enter_field, kFormat);
             cases.push_back(std::move(c));
@@ -81,6 +90,7 @@ int main(int argc, char** argv) {
                          static_cast<int>(options.height * c.scale),
                          QImage::Format_ARGB32_Premultiplied);
             image.setDevicePixelRatio(c.scale);
+            const double cpu_start = thread_cpu_micros();
             const auto start = std::chrono::steady_clock::now();
             const zentory::diagram::Diagram d =
                 zentory::diagram::build(*c.panel, *c.ws.texts(*c.panel), kFormat, options);
@@ -90,18 +100,22 @@ int main(int argc, char** argv) {
                 zentory::shell::paint_scene(p, *d.scene, colours);
             }
             const auto stop = std::chrono::steady_clock::now();
+            const double cpu_stop = thread_cpu_micros();
             if (!d.scene) {
                 std::fprintf(stderr, "%s: no diagram: %s\n", c.label.c_str(), d.reason.c_str());
                 return 1;
             }
-            if (rep >= kWarmUp)
+            if (rep >= kWarmUp) {
                 c.micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
+                c.cpu_micros.push_back(cpu_stop - cpu_start);
+            }
         }
     }
     for (const Case& c : cases) {
-        std::printf("%-32s @%gx %9.1f %9.1f %9.1f %9.1f\n", c.label.c_str(), c.scale,
-                    percentile(c.micros, 0), percentile(c.micros, 0.5), percentile(c.micros, 0.99),
-                    percentile(c.micros, 1));
+        std::printf("%-40s @%gx %9.1f %9.1f %9.1f %9.1f   cpu %9.1f %9.1f\n", c.label.c_str(),
+                    c.scale, percentile(c.micros, 0), percentile(c.micros, 0.5),
+                    percentile(c.micros, 0.99), percentile(c.micros, 1),
+                    percentile(c.cpu_micros, 0.5), percentile(c.cpu_micros, 0.99));
     }
     return 0;
 }
