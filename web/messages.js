@@ -9,6 +9,7 @@ const MESSAGES = {
     pageDescription: 'Sixteen calculators for school mathematics and physics, and the periodic table. Works offline.',
     numberFormat: 'Number format',
     workingRegion: 'Working of the last Enter',
+    diagramRegion: 'Diagram of the last Enter',
     noScript: 'Zentory\'s calculators need JavaScript.',
     menuBar: 'Menu',
     closeNote: 'Close',
