@@ -19,7 +19,10 @@
 //                     longer length (big-endian)
 //     op % 4 == 2     Enter: panel, field; with the working recorded when the
 //                     opcode's bit 2 is set, which must then change no result
-//                     and explain every field it changed
+//                     and explain every field it changed; when bit 3 is set,
+//                     the panel's diagram is built too, and must keep the
+//                     rules of tests/diagram/scene_checks.h (or say why it
+//                     draws nothing, in one line)
 //     op % 4 == 3     another key: panel, field, key code (13 becomes -13)
 //   A panel byte picks a calculator panel (value % panel count), a field
 //   byte one of its fields (value % field count). fuzz_make_seeds writes
@@ -29,6 +32,8 @@
 #include <string_view>
 #include <vector>
 
+#include "../tests/diagram/scene_checks.h"
+#include "diagram/diagram.h"
 #include "fuzz_checks.h"
 #include "panels/workspace.h"
 
@@ -144,6 +149,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check_working(panel, before, texts, *w, snapshot(plain));
         } else {
             ws.press(field, key, fmt);
+        }
+        if (op == 2 && (op_byte & 8) != 0) {
+            const auto d = zentory::diagram::build(panel, texts, fmt);
+            if (d.scene) {
+                const std::string problem = zentory::testing::scene_problem(*d.scene);
+                ZENTORY_CHECK(problem.empty(), std::string(panel.name) + ": " + problem);
+            } else {
+                ZENTORY_CHECK(!d.reason.empty() && d.reason.find('\n') == std::string::npos,
+                              std::string(panel.name) + ": no picture and no one-line reason");
+            }
         }
         for (std::size_t f = 0; f < before.size(); ++f) {
             const std::string after = texts.text(static_cast<int>(f));

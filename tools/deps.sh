@@ -38,7 +38,8 @@ ZENTORY_WEB_PACKAGES=(cmake ninja-build clang-22 lld-22 libc++-22-dev-wasm32
 # package's library dependencies; for the web edition's tests node and
 # chromium (npm comes with node, or as Debian's npm where it does not); and a
 # session bus with the accessibility bus and its Python binding for reading the
-# window as a screen reader does, and xwininfo for seeing that the window opened.
+# window as a screen reader does, xwininfo for seeing that the window opened, and
+# xmllint for checking the diagrams' SVG.
 # The Noto fonts cover the scripts of the shipped languages (Arabic and
 # Devanagari in fonts-noto-core, Chinese and Japanese in fonts-noto-cjk), so
 # that the tests lay out translated texts with real glyphs, not boxes.
@@ -46,7 +47,8 @@ ZENTORY_TEST_PACKAGES=("${ZENTORY_RUN_PACKAGES[@]}" fonts-noto-core fonts-noto-c
                        libgtest-dev libgmock-dev clang clang-format
                        libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file xvfb xauth
                        "${ZENTORY_WEB_PACKAGES[@]}" chromium
-                       dbus-bin dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 x11-utils)
+                       dbus-bin dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 x11-utils
+                       libxml2-utils)
 
 # The web tests' npm packages, pinned by tests/web/package-lock.json, installed
 # when missing or older than the lock file. Puppeteer never downloads a browser:

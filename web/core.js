@@ -81,6 +81,13 @@ export class Core {
         const json = this.#output(this.#x.zt_working(...this.#put(panel)));
         return json === null ? null : JSON.parse(json);
     }
+    // The diagram of a panel's last Enter: {svg, description, reason, draws}; null
+    // for an unknown panel. The picture is width × height pixels, or the
+    // usual size without them.
+    diagram(panel, width = 0, height = 0) {
+        const json = this.#output(this.#x.zt_diagram(...this.#put(panel), width, height));
+        return json === null ? null : JSON.parse(json);
+    }
     reset() {
         this.#x.zt_reset();
     }

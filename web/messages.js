@@ -9,6 +9,7 @@ const MESSAGES = {
     pageDescription: 'Sixteen calculators for school mathematics and physics, and the periodic table. Works offline.',
     numberFormat: 'Number format',
     workingRegion: 'Working of the last Enter',
+    diagramRegion: 'Diagram of the last Enter',
     noScript: 'Zentory\'s calculators need JavaScript.',
     menuBar: 'Menu',
     closeNote: 'Close',
@@ -19,6 +20,7 @@ const MESSAGES = {
     beforeEnter: 'Type the values you know and press Enter: the working of each Enter shows here.',
     enterIn: 'Enter in {label} ({field})',
     workingOf: 'Working: {title}',
+    downloadDiagram: 'Download the diagram (SVG)',
     browserFormat: 'Browser\'s language ({language}): {sample}',
     // The page's own command, and what it says.
     copyLinkCommand: 'Copy &link to this problem',

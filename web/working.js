@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The working of the shown panel's last Enter, beside the window. Each field
 // that Enter wrote carries its own step as tooltip and description.
+import { showDiagram } from './diagram.js';
 import { loadedCore } from './engine.js';
 import { pageLayout, panelLayout, withLayout } from './layout.js';
 import { workingBefore, workingTitle } from './markup.js';
@@ -29,6 +30,8 @@ export function showWorking() {
     // What the last change of number format could not carry over.
     if (working.notes.length) lines.push('', ...working.notes);
     workingText.textContent = lines.join('\n');
+    // The diagram is drawn only while someone looks at the working.
+    if (workingBox.open) showDiagram(loadedCore(), p.name);
     const { inputs } = view(p.name);
     inputs.forEach((input, i) => {
         const step = working.steps[i];
@@ -36,6 +39,10 @@ export function showWorking() {
         else input.removeAttribute('title');
     });
 }
+
+workingBox.addEventListener('toggle', () => {
+    if (workingBox.open && pageLayout()) showDiagram(loadedCore(), shownPanel());
+});
 
 export function openWorking() {
     workingBox.open = true;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The computation alone, without widgets: the number parse, the 7-digit and
 // 15-digit forms, and one Enter on every calculator panel through the
-// Workspace, with the kind of values a pupil types.
+// Workspace, with the kind of values a pupil types; then the diagram of that
+// Enter, as a scene and as SVG.
 //
 //     zentory-bench-core --benchmark_min_time=0.5
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "diagram/diagram.h"
 #include "eval/field_eval.h"
 #include "panels/registry.h"
 #include "panels/workspace.h"
@@ -162,6 +164,48 @@ void BM_EnterWorking(benchmark::State& state, const Scenario& s) {
     state.counters["lines"] = static_cast<double>(lines);
 }
 
+// The fields as the scenario's Enter leaves them.
+PanelTexts after_enter(const Scenario& s) {
+    Workspace ws;
+    for (const auto& [field, text] : s.typed) ws.set_text(field, text);
+    ws.enter(s.enter_field, kFormat);
+    return *ws.texts(panel_of(s.enter_field));
+}
+
+// The scene of the diagram after the Enter: what the Working window and the
+// page ask for once an Enter has run.
+void BM_Diagram(benchmark::State& state, const Scenario& s) {
+    const PanelTexts texts = after_enter(s);
+    const auto first = zentory::diagram::build(texts.panel(), texts, kFormat);
+    if (!first.scene) {
+        state.SkipWithError(("no picture: " + first.reason).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        auto d = zentory::diagram::build(texts.panel(), texts, kFormat);
+        benchmark::DoNotOptimize(d);
+    }
+    state.counters["shapes"] = static_cast<double>(first.scene->shapes.size());
+    state.counters["labels"] = static_cast<double>(first.scene->labels.size());
+}
+
+// The same scene written as SVG (zentory-cli --svg, the page).
+void BM_DiagramSvg(benchmark::State& state, const Scenario& s) {
+    const PanelTexts texts = after_enter(s);
+    const auto d = zentory::diagram::build(texts.panel(), texts, kFormat);
+    if (!d.scene) {
+        state.SkipWithError(("no picture: " + d.reason).c_str());
+        return;
+    }
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string svg = zentory::diagram::svg(*d.scene);
+        bytes = svg.size();
+        benchmark::DoNotOptimize(svg.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
 const Scenario& heaviest() {
     for (const Scenario& s : scenarios())
         if (std::string_view(s.label).starts_with("linear motion/all")) return s;
@@ -194,6 +238,12 @@ bool register_enter_benchmarks() {
     for (const Scenario& s : scenarios())
         benchmark::RegisterBenchmark((std::string("BM_EnterWorking/") + s.label).c_str(),
                                      BM_EnterWorking, s);
+    for (const Scenario& s : scenarios()) {
+        if (!zentory::diagram::has_diagram(panel_of(s.enter_field))) continue;
+        benchmark::RegisterBenchmark((std::string("BM_Diagram/") + s.label).c_str(), BM_Diagram, s);
+        benchmark::RegisterBenchmark((std::string("BM_DiagramSvg/") + s.label).c_str(),
+                                     BM_DiagramSvg, s);
+    }
     return true;
 }
 

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_driver.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <vector>
 
+#include "diagram/diagram.h"
 #include "i18n/messages.h"
 #include "panels/link.h"
 #include "panels/workspace.h"
@@ -44,12 +49,14 @@ std::string usage() {
            "                  no grouping), #Picture9&ap3a=3&ap3b=4; zentory opens it\n"
            "  --working       after the fields, a blank line and the working of every\n"
            "                  Enter pressed: each block starts with a line 'Enter in FIELD'\n"
+           "  --svg FILE      write the diagram of the last Enter to FILE as SVG; with\n"
+           "                  nothing to draw, write no file and say why on standard error\n"
            "  --help          this text\n");
     text +=
         // TRANSLATORS: the end of zentory-cli --help.
         tr("Numbers are read and written in the user's regional format.\n"
-           "Exit status: 0 on success, 1 when the output cannot be written, 2 on an\n"
-           "unknown field or a malformed argument.\n");
+           "Exit status: 0 on success, 1 when the output or the SVG file cannot be\n"
+           "written, 2 on an unknown field or a malformed argument.\n");
     return text;
 }
 
@@ -136,6 +143,26 @@ void print_list(std::ostream& out) {
     }
 }
 
+// Writes the whole text to the file, created or emptied as named; the reason
+// it could not, or nothing.
+std::optional<std::string> write_file(const std::string& path, const std::string& text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0) return std::string(std::strerror(errno));
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const std::string reason = n < 0 ? std::strerror(errno) : "nothing written";
+            ::close(fd);
+            return reason;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0) return std::string(std::strerror(errno));
+    return std::nullopt;
+}
+
 panels::FieldRef field_named(std::string_view name) {
     const auto ref = panels::find_field(name);
     // TRANSLATORS: zentory-cli's error for a field name it does not know;
@@ -157,6 +184,10 @@ int run(std::span<const std::string> args, const eval::NumberFormat& fmt, std::o
     // The working is recorded for every Enter when asked for anywhere.
     const bool working = std::find(args.begin(), args.end(), "--working") != args.end();
     std::vector<std::pair<std::string, eval::EnterWorking>> workings;
+    // The file --svg names, and the texts of the last Enter's panel as that
+    // Enter left them.
+    std::optional<std::string> svg_path;
+    std::optional<panels::PanelTexts> entered;
     const auto name_panel = [&named](const Panel* p) {
         if (std::find(named.begin(), named.end(), p) == named.end()) named.push_back(p);
     };
@@ -178,8 +209,13 @@ int run(std::span<const std::string> args, const eval::NumberFormat& fmt, std::o
                 else
                     panels::key_press(*ref.panel, *ws.texts(*ref.panel), fmt, ref.index,
                                       eval::kEnterKey);
+                entered = *ws.texts(*ref.panel);
             } else if (arg == "--reset") {
                 ws.reset();
+                entered.reset();
+            } else if (arg == "--svg") {
+                if (i + 1 >= args.size()) throw Failure{"--svg needs a file name"};
+                svg_path = args[++i];
             } else if (arg == "--all") {
                 all = true;
             } else if (arg == "--list") {
@@ -250,6 +286,21 @@ int run(std::span<const std::string> args, const eval::NumberFormat& fmt, std::o
                            : std::string(tr("cannot write the output")))
             << '\n';
         return kOutputError;
+    }
+    if (svg_path && !help && !list) {
+        if (!entered) {
+            err << "zentory-cli: no diagram: no Enter to draw\n";
+            return kOk;
+        }
+        const diagram::Diagram d = diagram::build(entered->panel(), *entered, fmt);
+        if (!d.scene) {
+            err << "zentory-cli: no diagram: " << printable(d.reason) << '\n';
+            return kOk;
+        }
+        if (const auto failed = write_file(*svg_path, diagram::svg(*d.scene))) {
+            err << "zentory-cli: cannot write " << printable(*svg_path) << ": " << *failed << '\n';
+            return kOutputError;
+        }
     }
     return kOk;
 }

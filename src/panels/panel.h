@@ -17,6 +17,11 @@
 #include "i18n/messages.h"
 #include "panels/menu.h"
 
+namespace zentory::diagram {
+struct Input;
+struct Diagram;
+}  // namespace zentory::diagram
+
 namespace zentory::panels {
 
 struct Rect {
@@ -136,6 +141,9 @@ struct Panel {
     // Runs when Enter is typed into fields[field]; null for a panel without
     // fields.
     void (*enter)(eval::Run& run, int field) = nullptr;
+    // Builds the diagram of the fields as they stand (diagram/diagram.h);
+    // null for a panel without one.
+    diagram::Diagram (*diagram)(const diagram::Input& in) = nullptr;
 
     int field_index(std::string_view field_name) const;
 };

@@ -6,9 +6,12 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QVBoxLayout>
 
+#include "diagram/diagram.h"
 #include "i18n/messages.h"
+#include "shell/diagram_view.h"
 #include "shell/panel_view.h"
 
 namespace zentory::shell {
@@ -42,13 +45,22 @@ WorkingWindow::WorkingWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_text->setAccessibleName(qstr(i18n::tr(kWorking)));
     m_text->installEventFilter(this);
+    // The diagram above the working, in a split the student can move.
+    m_diagram = new DiagramView(this);
+    m_split = new QSplitter(Qt::Vertical, this);
+    m_split->setObjectName(QStringLiteral("working_split"));
+    m_split->setChildrenCollapsible(false);
+    m_split->addWidget(m_diagram);
+    m_split->addWidget(m_text);
+    m_split->setStretchFactor(0, 3);
+    m_split->setStretchFactor(1, 2);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_text);
+    layout->addWidget(m_split);
     // The window's own font, not the panels' fixed pixel sizes: it follows
     // the desktop's font and scale.
     setFont(QGuiApplication::font());
-    resize(420, 360);
+    resize(480, 640);
 }
 
 void WorkingWindow::keyPressEvent(QKeyEvent* event) {
@@ -105,6 +117,7 @@ QString WorkingWindow::text() const { return m_stale ? compose() : m_text->toPla
 void WorkingWindow::showEvent(QShowEvent* event) {
     if (m_stale) {
         show_text(compose());
+        update_diagram();
         m_stale = false;
     }
     QWidget::showEvent(event);
@@ -121,6 +134,7 @@ void WorkingWindow::update_text() {
     m_posted = false;
     if (!m_stale || !isVisible()) return;
     show_text(compose());
+    update_diagram();
     m_stale = false;
 }
 
@@ -137,6 +151,25 @@ void WorkingWindow::show_text(const QString& text) {
         m_caret_left = false;
         m_text->moveCursor(QTextCursor::Start);
     }
+}
+
+void WorkingWindow::update_diagram() {
+    const panels::Panel* panel = m_view ? &m_view->panel() : nullptr;
+    const bool draws = panel != nullptr && diagram::has_diagram(*panel);
+    const panels::EnterReplay* enter = draws ? m_view->last_enter() : nullptr;
+    if (enter == nullptr) {
+        m_diagram->set_source(
+            {},
+            qstr(i18n::tr(N_("Press Enter in a field: the diagram of the results shows here."))));
+    } else {
+        // A copy of the texts the Enter left, so that the picture stays that
+        // of the Enter whatever the fields hold later.
+        m_diagram->set_source(
+            [texts = enter->after(), fmt = enter->format()](const diagram::Options& options) {
+                return diagram::build(texts.panel(), texts, fmt, options);
+            });
+    }
+    m_diagram->setVisible(draws);
 }
 
 QString WorkingWindow::compose() const {

@@ -4,15 +4,19 @@
 #include <QWidget>
 
 class QPlainTextEdit;
+class QSplitter;
 
 namespace zentory::shell {
 
+class DiagramView;
 class PanelView;
 
 // A window beside the main window that shows the working of the last Enter
 // on the panel shown: the formulas with names and numbers, the reasons a step
 // wrote nothing, and what each empty field still needs. Its text is plain,
-// selectable and copyable. It keeps its own place and size once shown.
+// selectable and copyable. Above it, for panels that draw one, the diagram of
+// that Enter, in a split the student can move. It keeps its own place and
+// size once shown.
 class WorkingWindow : public QWidget {
     Q_OBJECT
 
@@ -25,6 +29,8 @@ public:
     void open_beside(const QWidget& beside);
     // The text of the working, as it is or is about to be shown.
     QString text() const;
+    // The diagram above the text.
+    DiagramView* diagram_view() const { return m_diagram; }
 
 protected:
     // Escape closes the window, as a dialog's would.
@@ -43,9 +49,13 @@ private:
     void show_text(const QString& text);
     // The text shown for the working of the last Enter on the panel followed.
     QString compose() const;
+    // Points the diagram at the last Enter on the panel followed.
+    void update_diagram();
 
     const PanelView* m_view = nullptr;
     QPlainTextEdit* m_text = nullptr;
+    DiagramView* m_diagram = nullptr;
+    QSplitter* m_split = nullptr;
     bool m_placed = false;
     bool m_stale = false;       // the text shown is not that of the last Enter
     bool m_posted = false;      // an update_text() is on its way

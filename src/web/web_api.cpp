@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "diagram/diagram.h"
+#include "i18n/messages.h"
 #include "panels/format_change.h"
 #include "panels/link.h"
 #include "panels/registry.h"
@@ -27,6 +29,8 @@ struct State {
     // The working of each panel's last Enter, by index in all_panels().
     std::vector<std::optional<EnterWorking>> workings =
         std::vector<std::optional<EnterWorking>>(zentory::panels::all_panels().size());
+    // Whether each panel has had an Enter since the last reset.
+    std::vector<bool> entered = std::vector<bool>(zentory::panels::all_panels().size());
     // What the last change of number format could not carry over, by panel.
     std::vector<std::vector<std::string>> format_notes =
         std::vector<std::vector<std::string>>(zentory::panels::all_panels().size());
@@ -63,6 +67,7 @@ void enter(const zentory::panels::FieldRef& ref) {
     s.workings[index] = zentory::panels::enter_explained(*ref.panel, *s.workspace.texts(*ref.panel),
                                                          s.format, ref.index);
     s.format_notes[index].clear();
+    s.entered[index] = true;
 }
 
 NumberFormat number_format(const char* decimal, std::uint32_t decimal_size, const char* group,
@@ -149,10 +154,38 @@ std::int32_t zt_working(const char* panel, std::uint32_t panel_size) {
     return put_output(w.take());
 }
 
+std::int32_t zt_diagram(const char* panel, std::uint32_t panel_size, std::uint32_t width,
+                        std::uint32_t height) {
+    const auto* p = zentory::panels::find_panel(view(panel, panel_size));
+    const int index = panel_index(p);
+    if (index < 0) return -1;
+    State& s = state();
+    zentory::diagram::Diagram d;
+    if (s.entered[static_cast<std::size_t>(index)]) {
+        zentory::diagram::Options options;
+        if (width > 0 && height > 0) {
+            options.width = width;
+            options.height = height;
+        }
+        d = zentory::diagram::build(*p, *s.workspace.texts(*p), s.format, options);
+    } else {
+        d.reason = zentory::i18n::tr("Nothing to draw yet: press Enter first.");
+    }
+    zentory::web::JsonWriter w;
+    w.begin_object();
+    w.field("svg", d.scene ? zentory::diagram::svg(*d.scene) : std::string());
+    w.field("description", d.scene ? d.scene->description : std::string());
+    w.field("reason", d.reason);
+    w.field("draws", zentory::diagram::has_diagram(*p));
+    w.end_object();
+    return put_output(w.take());
+}
+
 void zt_reset() {
     State& s = state();
     s.workspace.reset();
     for (auto& working : s.workings) working.reset();
+    s.entered.assign(s.entered.size(), false);
     for (auto& notes : s.format_notes) notes.clear();
 }
 

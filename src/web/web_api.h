@@ -47,6 +47,15 @@ std::int32_t zt_panel_texts(const char* panel, std::uint32_t panel_size);
 // that wrote it or "", "notes": what the last change of number format could
 // not carry over, until the next Enter}; -1 for an unknown panel name.
 ZT_EXPORT(zt_working) std::int32_t zt_working(const char* panel, std::uint32_t panel_size);
+// The diagram of the panel's last Enter, drawn from its fields as they stand
+// in a picture `width` × `height` pixels (0 for the usual 560 × 420), as
+// output: a JSON object {"svg": the picture as an SVG document, or "",
+// "description": what it shows, in sentences, "reason": why there is no
+// picture, or "", "draws": whether the panel has a diagram at all}; -1 for an
+// unknown panel name.
+ZT_EXPORT(zt_diagram)
+std::int32_t zt_diagram(const char* panel, std::uint32_t panel_size, std::uint32_t width,
+                        std::uint32_t height);
 // The Reset command: empties every field and forgets every working.
 ZT_EXPORT(zt_reset) void zt_reset();
 // The separators numbers are read and written with (UTF-8, a character each;

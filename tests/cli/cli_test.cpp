@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cli_driver.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -116,6 +120,7 @@ TEST(Cli, RejectsBadArgumentsWithOneLineAndNoOutput) {
         {"=5"},         {"--bogus"},
         {"con5C=1\n2"}, {"con5C=1\r"},
         {"CON5C=1"},    {"con5C=1", "--enter", "con5C", "x=1"},
+        {"--svg"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args.front());
@@ -125,6 +130,70 @@ TEST(Cli, RejectsBadArgumentsWithOneLineAndNoOutput) {
         ASSERT_FALSE(r.err.empty());
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1);
     }
+}
+
+// A fresh folder for the files a test writes.
+std::filesystem::path scratch(const std::string& name) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("zentory-cli-test-" + std::to_string(::getpid()) + "-" + name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+std::string contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(Cli, SvgWritesTheDiagramOfTheLastEnter) {
+    const auto dir = scratch("svg");
+    const std::string file = (dir / "last.svg").string();
+    const Result r = run_cli({"ap3a=3", "ap3b=4", "ap3c=5", "--enter", "ap3a", "ap1a=1", "ap1b=-3",
+                              "ap1c=2", "--enter", "ap1a", "ap1c=9", "--svg", file});
+    EXPECT_EQ(r.code, kOk);
+    EXPECT_EQ(r.err, "");
+    EXPECT_NE(r.out.find("ap1x1=2\n"), std::string::npos);
+    const std::string svg = contents(file);
+    EXPECT_TRUE(svg.starts_with("<svg ")) << svg;
+    EXPECT_TRUE(svg.ends_with("</svg>\n"));
+    // The quadratic's, as its Enter left it: c = 2, not the 9 typed after.
+    EXPECT_NE(svg.find("id=\"parabola\""), std::string::npos);
+    EXPECT_NE(svg.find("x1 = 2 and x2 = 1"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Cli, SvgWithNothingToDrawWritesNoFileAndSaysWhyInOneLine) {
+    const auto dir = scratch("none");
+    const auto file = dir / "kept.svg";
+    std::ofstream(file) << "earlier";
+    const std::vector<std::vector<std::string>> cases = {
+        {"ap3a=1", "ap3b=2", "ap3c=3", "--enter", "ap3a"},  // no triangle
+        {"con5C=100", "--enter", "con5C"},                  // no diagram at all
+        {"ap3a=3", "ap3b=4", "ap3c=5"},                     // no Enter
+        {"ap3a=3", "ap3b=4", "ap3c=5", "--enter", "ap3a", "--reset"},
+    };
+    for (auto args : cases) {
+        SCOPED_TRACE(args.front());
+        args.insert(args.end(), {"--svg", file.string()});
+        const Result r = run_cli(args);
+        EXPECT_EQ(r.code, kOk);
+        EXPECT_TRUE(r.err.starts_with("zentory-cli: no diagram: ")) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1);
+        EXPECT_EQ(contents(file), "earlier");
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Cli, SvgThatCannotBeWrittenIsAnOutputError) {
+    const auto dir = scratch("unwritable");
+    for (const auto& path : {dir / "missing" / "x.svg", dir}) {
+        const Result r = run_cli({"ap4r=1", "--enter", "ap4r", "--svg", path.string()});
+        EXPECT_EQ(r.code, kOutputError);
+        EXPECT_TRUE(r.err.starts_with("zentory-cli: cannot write ")) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

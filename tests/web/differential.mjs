@@ -3,7 +3,8 @@
 // sessions on every calculator panel (numbers of every magnitude, exponents,
 // ties, grouped digits, junk, blanks; one to three Enters) run through the
 // WebAssembly module and through the same C API built natively, and every
-// field text and every line of the working after every Enter must be equal.
+// field text and every line of the working after every Enter must be equal,
+// and so must the diagram (its SVG, or why there is none) after the last.
 //
 // The native side runs with glibc's mathematics on its plain (non-FMA) code
 // path, which rounds pow, sin, cos, tan and atan as the module's C library
@@ -107,20 +108,32 @@ function fieldText(fmt) {
     return numberText(fmt);
 }
 
-// One session: a list of commands, the same for both sides.
-function session(panel) {
+// A number a pupil types: small, whole or with a few decimals, some negative;
+// the values that give a panel a diagram.
+function plainText(fmt) {
+    const sign = rand() < 0.2 ? '-' : '';
+    const whole = String(int(0, 60));
+    return rand() < 0.5 ? sign + whole : `${sign}${whole}${fmt.decimal}${digits(int(1, 3))}`;
+}
+
+// One session: a list of commands, the same for both sides. A plain session
+// types plain numbers into most fields.
+function session(panel, plain = false) {
     const fmt = pick(FORMATS);
     const commands = [['R'], ['F', fmt.decimal, fmt.group, fmt.zero ?? '0']];
     for (const f of panel.fields) {
-        if (rand() < 0.6) commands.push(['S', f.name, fieldText(fmt)]);
+        if (rand() < (plain ? 0.75 : 0.6)) commands.push(['S', f.name, plain ? plainText(fmt) : fieldText(fmt)]);
     }
     const enters = int(1, 3);
     for (let i = 0; i < enters; i++) {
-        if (i > 0 && rand() < 0.5) commands.push(['S', pick(panel.fields).name, fieldText(fmt)]);
+        if (i > 0 && rand() < 0.5) {
+            commands.push(['S', pick(panel.fields).name, plain ? plainText(fmt) : fieldText(fmt)]);
+        }
         commands.push(['E', pick(panel.fields).name]);
         commands.push(['D', panel.name]);
         commands.push(['W', panel.name]);
     }
+    commands.push(['G', panel.name]);
     return commands;
 }
 
@@ -146,9 +159,11 @@ function runNative(input, env) {
     return result.stdout.split('\n').slice(0, -1).map((line) => flat(JSON.parse(line)));
 }
 
-// A dump as a list of texts: a panel's field texts, or a working's lines.
+// A dump as a list of texts: a panel's field texts, a working's lines, or a
+// diagram's reason, description and SVG lines.
 function flat(dump) {
     if (Array.isArray(dump)) return dump;
+    if (dump.svg !== undefined) return [dump.reason, dump.description, ...dump.svg.split('\n')];
     return [`field ${dump.field}`, ...dump.lines, ...dump.steps.map((s) => `step: ${s}`)];
 }
 
@@ -162,6 +177,7 @@ function runWasm(commands) {
         else if (op === 'E') core.press(a, 13);
         else if (op === 'D') dumps.push(core.panelTexts(a));
         else if (op === 'W') dumps.push(flat(core.working(a)));
+        else if (op === 'G') dumps.push(flat(core.diagram(a)));
     }
     return dumps;
 }
@@ -170,6 +186,7 @@ const calculators = core.layout().panels.filter((p) => p.fields.length > 0);
 const count = Number(opts.sessions);
 const sessions = [];
 for (let i = 0; i < count; i++) sessions.push(session(calculators[i % calculators.length]));
+for (let i = 0; i < count / 10; i++) sessions.push(session(calculators[i % calculators.length], true));
 const all = sessions.flat();
 const input = script(all);
 
@@ -178,8 +195,8 @@ const wasm = runWasm(all);
 const exact = runNative(input, { GLIBC_TUNABLES: NON_FMA });
 const usual = runNative(input, {});
 
-// Compares the dumps of the given kinds ('D' field texts, 'W' workings)
-// session by session: how many sessions and texts differ.
+// Compares the dumps of the given kinds ('D' field texts, 'W' workings, 'G'
+// diagrams) session by session: how many sessions and texts differ.
 function compare(native, kinds, show) {
     let at = 0;
     let sessionsDiffering = 0;
@@ -189,7 +206,7 @@ function compare(native, kinds, show) {
     sessions.forEach((commands, s) => {
         let differs = false;
         for (const [op, panel] of commands) {
-            if (op !== 'D' && op !== 'W') continue;
+            if (op !== 'D' && op !== 'W' && op !== 'G') continue;
             const index = at++;
             if (!kinds.includes(op)) continue;
             const w = wasm[index];
@@ -200,7 +217,8 @@ function compare(native, kinds, show) {
                 textsDiffering++;
                 if (shown.length < show) {
                     const what = op === 'W' ? `working line ${i}`
-                        : calculators.find((p) => p.name === panel).fields[i].name;
+                        : op === 'G' ? `diagram line ${i}`
+                            : calculators.find((p) => p.name === panel).fields[i].name;
                     shown.push(`  session ${s}: ${what}: wasm "${w[i]}", native "${n[i]}"\n` +
                         script(commands).replace(/^/gm, '    | '));
                 }
@@ -215,10 +233,14 @@ function compare(native, kinds, show) {
     return { sessionsDiffering, textsDiffering, panelsDiffering, shown };
 }
 
-const enters = wasm.length / 2;
-const fieldTexts = wasm.filter((_, i) => i % 2 === 0).reduce((n, d) => n + d.length, 0);
-const workingLines = wasm.filter((_, i) => i % 2 === 1).reduce((n, d) => n + d.length, 0);
+const dumpKinds = all.filter(([op]) => op === 'D' || op === 'W' || op === 'G').map(([op]) => op);
+const ofKind = (kind) => wasm.filter((_, i) => dumpKinds[i] === kind);
+const enters = ofKind('D').length;
+const fieldTexts = ofKind('D').reduce((n, d) => n + d.length, 0);
+const workingLines = ofKind('W').reduce((n, d) => n + d.length, 0);
+const pictures = ofKind('G').filter((d) => d[0] === '').length;
 const fields = compare(exact, ['D'], 5);
+const diagrams = compare(exact, ['G'], 2);
 const fieldsUsual = compare(usual, ['D'], 0);
 const working = compare(exact, ['W'], 1);
 // The working shows intermediate values to 15 digits, where the two
@@ -228,10 +250,12 @@ const workingLimit = Math.floor(count / 1000);
 const byPanel = (m) => [...m].map(([p, n]) => `${p} ${n}`).join(', ') || 'none';
 const seconds = ((Date.now() - started) / 1000).toFixed(1);
 
-console.log(`differential: ${count} sessions on ${calculators.length} panels, ${enters} Enters: ` +
+console.log(`differential: ${sessions.length} sessions on ${calculators.length} panels, ${enters} Enters: ` +
     `${fieldTexts} field texts and ${workingLines} working lines compared (${seconds} s)`);
 console.log(`differential: field texts, native with non-FMA mathematics: ${fields.sessionsDiffering} sessions ` +
     `differ (${fields.textsDiffering} texts)`);
+console.log(`differential: diagrams (${pictures} pictures, the rest reasons), native with non-FMA mathematics: ` +
+    `${diagrams.sessionsDiffering} sessions differ (${diagrams.textsDiffering} lines)`);
 console.log(`differential: field texts, native with its default mathematics: ${fieldsUsual.sessionsDiffering} ` +
     `sessions differ (${fieldsUsual.textsDiffering} texts; by panel: ${byPanel(fieldsUsual.panelsDiffering)}) ` +
     '[counted, not a failure]');
@@ -239,8 +263,10 @@ console.log(`differential: working, native with non-FMA mathematics: ${working.s
     `differ (${working.textsDiffering} lines; by panel: ${byPanel(working.panelsDiffering)}; ` +
     `at most ${workingLimit} allowed)`);
 if (working.sessionsDiffering > 0) console.log(working.shown.join('\n'));
-if (fields.sessionsDiffering > 0 || working.sessionsDiffering > workingLimit) {
+if (fields.sessionsDiffering > 0 || diagrams.sessionsDiffering > 0 ||
+    working.sessionsDiffering > workingLimit) {
     console.log(fields.shown.join('\n'));
+    console.log(diagrams.shown.join('\n'));
     console.log('FAIL: the module and the native core disagree');
     process.exit(1);
 }

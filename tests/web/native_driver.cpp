@@ -9,6 +9,8 @@
 //   D PANEL           print the panel's field texts, a JSON array on one line
 //   W PANEL           print the working of the panel's last Enter, JSON on one
 //                     line
+//   G PANEL           print the diagram of the panel's last Enter, JSON on one
+//                     line
 // Texts are hex-encoded UTF-8 after an 'x' ("x" alone is the empty text), so
 // that any text fits on a line.
 #include <cstdio>
@@ -72,6 +74,10 @@ int main() {
             zt_reset();
         } else if (op == "D") {
             const std::int32_t length = zt_panel_texts(a.data(), size32(a));
+            ok = length >= 0;
+            if (ok) std::cout.write(zt_output(), length) << '\n';
+        } else if (op == "G") {
+            const std::int32_t length = zt_diagram(a.data(), size32(a), 0, 0);
             ok = length >= 0;
             if (ok) std::cout.write(zt_output(), length) << '\n';
         } else if (op == "W") {

@@ -10,6 +10,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { chooseWithMouse, fields, focused, open, ready, shownPanel, SITE, start, typeInto } from './browser.mjs';
 import { serve } from './server.mjs';
+import { loadCore } from '../../web/core.js';
 
 let run;
 before(async () => {
@@ -274,6 +275,60 @@ describe('panels', () => {
         assert.match(text, /^Enter in Celsius \(con5C\)\n/);
         assert.match(text, /\n {4}= 212\n/);
         assert.match(await page.$eval('#working summary', (e) => e.textContent), /Temperature Conversions/);
+        await page.close();
+    });
+
+    test('the working shows the diagram of the last Enter, and downloads the same SVG', async () => {
+        const page = await openPage({ hash: '#Picture9' });
+        await chooseWithMouse(page, 'mnutool', 'mnuwork');
+        // Before an Enter: the reason, no picture, nothing to download.
+        assert.equal(await page.$eval('#diagram', (f) => f.hidden), false);
+        assert.match(await page.$eval('#diagram-reason', (e) => e.textContent), /Enter/);
+        assert.equal(await page.$('#working svg'), null);
+        await typeInto(page, 'ap3a', '3');
+        await typeInto(page, 'ap3b', '4');
+        await typeInto(page, 'ap3c', '5');
+        await page.keyboard.press('Enter');
+        await page.waitForSelector('#working svg #triangle');
+        const shown = await page.$eval('#diagram-picture svg', (s) => ({
+            role: s.getAttribute('role'),
+            desc: s.querySelector('desc').textContent,
+            width: Number(s.getAttribute('width')),
+            height: Number(s.getAttribute('height')),
+            ns: s.namespaceURI,
+        }));
+        assert.equal(shown.role, 'img');
+        assert.equal(shown.ns, 'http://www.w3.org/2000/svg');
+        assert.match(shown.desc, /3.*4.*5/s);
+        // The same Enter in the module under node gives the bytes to expect.
+        const core = await loadCore(fs.readFileSync(path.join(SITE, 'zentory.wasm')));
+        for (const [field, text] of [['ap3a', '3'], ['ap3b', '4'], ['ap3c', '5']]) core.setText(field, text);
+        core.press('ap3c', 13);
+        const download = await page.$eval('#diagram-download', async (a) => ({
+            hidden: a.hidden,
+            name: a.download,
+            bytes: await (await fetch(a.href)).text(),
+            svg: document.querySelector('#diagram-picture svg').outerHTML,
+        }));
+        assert.equal(download.hidden, false);
+        assert.match(download.name, /\.svg$/);
+        assert.match(download.bytes, /^<svg [^>]*role="img"/);
+        assert.match(download.bytes, /id="triangle"/);
+        assert.equal(download.bytes, core.diagram('Picture9', shown.width, shown.height).svg);
+        // The picture shown is the one downloaded.
+        const ids = (text) => [...text.matchAll(/ id="([^"]+)"/g)].map((m) => m[1]);
+        assert.deepEqual(ids(download.svg), ids(download.bytes));
+
+        // A converter draws nothing and shows nothing; Reset leaves the reason.
+        await chooseWithMouse(page, 'mnumat', 'mnucon', 'mc');
+        assert.equal(await page.$eval('#diagram', (f) => f.hidden), true);
+        await chooseWithMouse(page, 'mnumat', 'mnugeo', 'tr');
+        assert.notEqual(await page.$('#working svg #triangle'), null);
+        await page.keyboard.press('F10');
+        await page.keyboard.press('Enter');
+        await page.keyboard.press('r');
+        assert.equal(await page.$('#working svg'), null);
+        assert.match(await page.$eval('#diagram-reason', (e) => e.textContent), /Enter/);
         await page.close();
     });
 

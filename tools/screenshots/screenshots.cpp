@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
@@ -72,7 +73,12 @@ int main(int argc, char** argv) {
     const QDir out(args[0]);
     QDir().mkpath(out.path());
     const auto shoot = [&](const QString& name) {
-        QApplication::processEvents();
+        // The Working window follows on the next turn of the event loop and
+        // paints on the one after; the screen shows it a little later.
+        QElapsedTimer settle;
+        settle.start();
+        do QApplication::processEvents();
+        while (whole_screen && settle.elapsed() < 150);
         const QPixmap shot = whole_screen ? window.screen()->grabWindow(0) : window.grab();
         shot.save(out.filePath(name + QStringLiteral(".png")));
     };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Panel Picture10: the real roots of a x² + b x + c = 0 by the quadratic formula.
+#include "panels/diagrams.h"
 #include "panels/registry.h"
 
 namespace zentory::panels {
@@ -98,6 +99,7 @@ const Panel quadratic_panel = {
     .fields = kFields,
     .labels = kLabels,
     .enter = compute,
+    .diagram = quadratic_diagram,
 };
 
 }  // namespace zentory::panels

@@ -2,6 +2,7 @@
 // Panel Picture11: two linear equations in two unknowns, solved by Cramer's rule.
 //   a1 x + b1 y = a
 //   a2 x + b2 y = b
+#include "panels/diagrams.h"
 #include "panels/registry.h"
 
 namespace zentory::panels {
@@ -103,6 +104,7 @@ const Panel two_variable_panel = {
     .fields = kFields,
     .labels = kLabels,
     .enter = compute,
+    .diagram = two_variable_diagram,
 };
 
 }  // namespace zentory::panels

@@ -2,6 +2,7 @@
 // Panel Picture14: three percentage questions, each a sentence with two blanks
 // and a locked answer field below it. Enter in any of the nine fields answers
 // every question whose two blanks are filled.
+#include "panels/diagrams.h"
 #include "panels/registry.h"
 
 namespace zentory::panels {
@@ -151,6 +152,7 @@ const Panel percentage_panel = {
     .lines = kLines,
     .shapes = kShapes,
     .enter = compute,
+    .diagram = percentage_diagram,
 };
 
 }  // namespace zentory::panels

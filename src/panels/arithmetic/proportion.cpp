@@ -3,6 +3,7 @@
 // sentence whose blanks are both inputs and results. Enter runs only the case
 // the field belongs to; its steps run in order, each reading the texts left by
 // the steps before it, so a freshly written result feeds the next step.
+#include "panels/diagrams.h"
 #include "panels/registry.h"
 
 namespace zentory::panels {
@@ -247,6 +248,7 @@ const Panel proportion_panel = {
     .lines = kLines,
     .shapes = kShapes,
     .enter = compute,
+    .diagram = proportion_diagram,
 };
 
 }  // namespace zentory::panels

@@ -2,6 +2,7 @@
 // Panel Picture7, analytic geometry: a point's cartesian coordinates x, y and its
 // polar coordinates r, theta. Any two give the other two; Enter in any field runs
 // the polar chain.
+#include "panels/diagrams.h"
 #include "panels/geometry/degrees.h"
 #include "panels/registry.h"
 
@@ -135,6 +136,7 @@ const Panel analytic_panel = {
     .labels = kLabels,
     .lines = kLines,
     .enter = compute,
+    .diagram = analytic_diagram,
 };
 
 }  // namespace zentory::panels

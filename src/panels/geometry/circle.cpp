@@ -2,6 +2,7 @@
 // Panel Picture8, circular geometry: radius, diameter, circumference, area and
 // the volume of the sphere of that radius. Any one gives the others; Enter in any
 // field runs the circle chain.
+#include "panels/diagrams.h"
 #include "panels/registry.h"
 
 namespace zentory::panels {
@@ -135,6 +136,7 @@ const Panel circle_panel = {
     .lines = kLines,
     .shapes = kShapes,
     .enter = compute,
+    .diagram = circle_diagram,
 };
 
 }  // namespace zentory::panels

@@ -4,6 +4,7 @@
 // the distance between the points. Enter in any field runs the line chain.
 #include <initializer_list>
 
+#include "panels/diagrams.h"
 #include "panels/geometry/degrees.h"
 #include "panels/registry.h"
 
@@ -212,6 +213,7 @@ const Panel line_equation_panel = {
     .labels = kLabels,
     .lines = kLines,
     .enter = compute,
+    .diagram = line_equation_diagram,
 };
 
 }  // namespace zentory::panels

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <variant>
 
+#include "panels/diagrams.h"
 #include "panels/geometry/degrees.h"
 #include "panels/registry.h"
 
@@ -354,6 +355,7 @@ const Panel triangle_panel = {
     .labels = kLabels,
     .lines = kLines,
     .enter = compute,
+    .diagram = triangle_diagram,
 };
 
 }  // namespace zentory::panels

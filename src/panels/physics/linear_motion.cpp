@@ -3,6 +3,7 @@
 // straight-line motion. Every field is both input and result; one Enter runs the
 // chain of steps below once, so values found late reach early steps on the next
 // Enter.
+#include "panels/diagrams.h"
 #include "panels/registry.h"
 
 namespace zentory::panels {
@@ -143,6 +144,7 @@ const Panel linear_motion_panel = {
     .fields = kFields,
     .labels = kLabels,
     .enter = compute,
+    .diagram = linear_motion_diagram,
 };
 
 }  // namespace zentory::panels

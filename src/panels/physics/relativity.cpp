@@ -3,6 +3,7 @@
 // with motion, the velocity that relates them and the rest energy, in metre,
 // kilogram and second units. Every field is both input and result; one Enter
 // runs the chain of steps below once.
+#include "panels/diagrams.h"
 #include "panels/registry.h"
 
 namespace zentory::panels {
@@ -130,6 +131,7 @@ const Panel relativity_panel = {
     .fields = kFields,
     .labels = kLabels,
     .enter = compute,
+    .diagram = relativity_diagram,
 };
 
 }  // namespace zentory::panels
