@@ -420,9 +420,10 @@ TEST_P(DiagramExtremes, NeverMislead) {
     EXPECT_NE(d.scene->description.find(e.says), std::string::npos) << d.scene->description;
     for (const std::string& id : e.has) EXPECT_NE(find(*d.scene, id), nullptr) << id;
     for (const std::string& id : e.lacks) EXPECT_EQ(find(*d.scene, id), nullptr) << id;
-    if (!e.never_says.empty())
+    if (!e.never_says.empty()) {
         EXPECT_EQ(d.scene->description.find(e.never_says), std::string::npos)
             << d.scene->description;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

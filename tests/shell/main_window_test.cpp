@@ -399,18 +399,20 @@ TEST_F(WorkingWindowTest, AskedForLaterTheWorkingIsThatOfTheEnter) {
 // Each Enter's working shows from its first line, wherever the student had
 // scrolled, and the caret starts there when the text gets the focus.
 TEST_F(WorkingWindowTest, EachEnterShowsItsWorkingFromTheTop) {
-    choose("mc");
+    choose("lc");
     choose("mnuwork");
     window->working_window()->resize(220, 90);
     auto* text = window->working_window()->findChild<QPlainTextEdit*>("working_text");
     ASSERT_NE(text, nullptr);
-    type("con5C", "100");
+    type("con1Ce", "100");
     QCoreApplication::processEvents();
-    ASSERT_GT(text->verticalScrollBar()->maximum(), 0);
+    const QString first = text->toPlainText();
+    ASSERT_GT(text->verticalScrollBar()->maximum(), 0) << first.toStdString();
     text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
-    type("con5C", "50");
+    type("con1Ce", "50");
     QCoreApplication::processEvents();
-    EXPECT_TRUE(text->toPlainText().contains("= 50 + 273")) << text->toPlainText().toStdString();
+    EXPECT_NE(text->toPlainText(), first);
+    EXPECT_TRUE(text->toPlainText().startsWith("Enter in Centimeter (con1Ce)\n"));
     EXPECT_EQ(text->verticalScrollBar()->value(), 0);
     window->working_window()->activateWindow();
     text->setFocus(Qt::OtherFocusReason);

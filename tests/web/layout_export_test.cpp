@@ -132,8 +132,12 @@ TEST_F(WebApi, ResultsTakeTheDigitsOfTheFormat) {
     call_set("con5C", "100.5");
     call_enter("con5C");
     EXPECT_EQ(call_text("con5F"), "\u0662\u0661\u0662\u066B\u0669");
-    // A zero whose digits the number parse cannot read back writes ASCII.
+    // Devanagari digits are read and so written; a zero whose digits the
+    // number parse cannot read back (Thai) writes ASCII.
     call_format(".", ",", U'\u0966');
+    call_enter("con5C");
+    EXPECT_EQ(call_text("con5F"), "\u0968\u0967\u0968.\u096F");
+    call_format(".", ",", U'\u0E50');
     call_enter("con5C");
     EXPECT_EQ(call_text("con5F"), "212.9");
 }
