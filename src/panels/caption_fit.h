@@ -14,9 +14,9 @@
 //      holds, the last ending in "…"; the full text is the caption's tooltip,
 //      and a screen reader reads the full text as its name.
 //
-// A text fits when no line is wider than the width it is laid out in and its
-// lines are no taller than the box it stands in, which always holds one line
-// of its font (a line with taller glyphs from a fallback font must shrink).
+// A text fits when no line is wider than its room and its lines are no taller
+// than its room, which always holds one line of its font (a line with taller
+// glyphs from a fallback font must shrink).
 // The room is the box widened towards the side the text runs to, into space
 // where nothing else stands, or narrowed where a field or another caption
 // stands inside the box (some boxes reach under the field they name); it is
@@ -38,11 +38,12 @@ inline constexpr int kFitGapTwips = 30;
 
 // The box labels[label] may use: its own box, widened to the right up to the
 // nearest caption, field, picture, shape (a rectangle's outline) or line that
-// shares any of its rows and starts right of the box's left edge, less
-// kFitGapTwips, or up to the
-// panel's right edge less kFitGapTwips: wider than the box where there is
-// space, narrower where such a thing starts inside the box, and at least one
-// twip wide. (A right-to-left form, mirrored, takes its room to the left by
+// shares any of its rows and starts right of the box's left edge, or up to the
+// panel's right edge; and cut short above a thing that starts under the box,
+// lower than its top. kFitGapTwips is kept free before each. Wider than the
+// box where there is space, narrower or shorter where something stands inside
+// it (some boxes reach under the field they name), and at least one twip
+// each way. (A right-to-left form, mirrored, takes its room to the left by
 // the same amount.)
 Rect caption_room(const Panel& panel, std::size_t label);
 
@@ -63,12 +64,12 @@ constexpr int fit_floor(int full_size) {
 // and the height of its lines); line_height(size) the height of one line of
 // the font. A caption that is not translated keeps its layout.
 template <class Measure, class LineHeight>
-CaptionFit fit_caption(bool translated, int box_w, int box_h, int room_w, int full_size,
+CaptionFit fit_caption(bool translated, int box_w, int room_w, int room_h, int full_size,
                        Measure measure, LineHeight line_height) {
     if (!translated) return {FitStep::AsLaidOut, full_size};
     const auto fits = [&](int size, int width) {
         const auto [w, h] = measure(size, width);
-        return w <= room_w && h <= std::max(box_h, line_height(size));
+        return w <= room_w && h <= std::max(room_h, line_height(size));
     };
     if (fits(full_size, box_w)) return {FitStep::AsLaidOut, full_size};
     const int floor = fit_floor(full_size);

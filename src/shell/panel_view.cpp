@@ -217,7 +217,7 @@ PanelView::DrawnCaption PanelView::fit(std::size_t index) const {
     const auto line_height = [&](int size) { return QFontMetrics(sized(size)).height(); };
     const bool translated = panels::caption_text(label) != label.caption;
     const panels::CaptionFit how =
-        panels::fit_caption(translated, box.width(), box.height(), room.width(), font.pixelSize(),
+        panels::fit_caption(translated, box.width(), room.width(), room.height(), font.pixelSize(),
                             measure, line_height);
     switch (how.step) {
     case panels::FitStep::AsLaidOut: return {box, font, kCaptionFlags, text, {}, how.step};
@@ -226,26 +226,39 @@ PanelView::DrawnCaption PanelView::fit(std::size_t index) const {
     case panels::FitStep::Elided: break;
     }
     // As many lines as the room holds (at least one), the last cut off with
-    // an ellipsis.
+    // an ellipsis. Lines are as tall as their tallest glyphs, which may come
+    // from a fallback font.
     const QFont small = sized(how.pixel_size);
     const QFontMetrics metrics(small);
-    const int room_lines = std::max(1, room.height() / metrics.lineSpacing());
     QString flowing = text;
     flowing.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QTextLayout layout(flowing, small);
-    QStringList lines;
     layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
         line.setLineWidth(room.width());
-        if (lines.size() + 1 == room_lines) {
-            QString rest = flowing.mid(line.textStart());
-            rest.replace(QChar::LineSeparator, QLatin1Char(' '));
-            lines << metrics.elidedText(rest.simplified(), Qt::ElideRight, room.width());
-            break;
-        }
+    layout.endLayout();
+    int room_lines = 1;
+    for (qreal height = layout.lineAt(0).height(); room_lines < layout.lineCount(); ++room_lines) {
+        height += layout.lineAt(room_lines).height();
+        if (height > room.height()) break;
+    }
+    QStringList lines;
+    for (int i = 0; i + 1 < room_lines; ++i) {
+        const QTextLine line = layout.lineAt(i);
         lines << flowing.mid(line.textStart(), line.textLength()).trimmed();
     }
-    layout.endLayout();
+    QString rest = flowing.mid(layout.lineAt(room_lines - 1).textStart());
+    rest.replace(QChar::LineSeparator, QLatin1Char(' '));
+    rest = rest.simplified();
+    // The ellipsis as measured in its line, which for some scripts is wider
+    // than elidedText allows for.
+    QString last;
+    for (int width = room.width(); width >= 0; --width) {
+        last = metrics.elidedText(rest, Qt::ElideRight, width);
+        if (metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignTop, last).width() <= room.width())
+            break;
+    }
+    lines << last;
     return {room,
             small,
             Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
