@@ -16,10 +16,14 @@ struct Limits {
 
     void add(int x, int y, int x_end, int y_end) {
         if (y_end <= box.y || y >= box.y + box.h || x_end <= box.x || x_end <= x) return;
-        if (y > box.y && x < box.x + box.w)
+        if (y > box.y && x < box.x + box.w) {
             bottom = std::min(bottom, y - kFitGapTwips);
-        else if (x > box.x)
-            right = std::min(right, x - kFitGapTwips);
+            return;
+        }
+        // A thing reaching no more than the gap into the box's rows (a
+        // title's box a pixel into the line under it) leaves its width alone.
+        if (y_end <= box.y + kFitGapTwips || y >= box.y + box.h - kFitGapTwips) return;
+        if (x > box.x) right = std::min(right, x - kFitGapTwips);
     }
 };
 }  // namespace
