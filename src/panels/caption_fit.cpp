@@ -26,6 +26,20 @@ struct Limits {
         if (x > box.x) right = std::min(right, x - kFitGapTwips);
     }
 };
+
+// The lowest the room reaches: above the first thing under its width that
+// reaches below the box.
+struct Below {
+    int left;
+    int right;
+    int top;  // the box's bottom
+    int bottom;
+
+    void add(int x, int y, int x_end, int y_end) {
+        if (x_end <= left || x >= right || y_end <= top) return;
+        bottom = std::min(bottom, std::max(y, top) - kFitGapTwips);
+    }
+};
 }  // namespace
 
 Rect caption_room(const Panel& panel, std::size_t label) {
@@ -56,6 +70,37 @@ Rect caption_room(const Panel& panel, std::size_t label) {
     for (const Line& l : panel.lines)
         limits.add(std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2) + 1,
                    std::max(l.y1, l.y2) + 1);
+    // Where nothing stood inside the box, the room also reaches down to the
+    // next thing under its width, or the panel's bottom edge.
+    if (limits.bottom == box.y + box.h) {
+        Below below{box.x, std::max(box.x + 1, limits.right), box.y + box.h,
+                    panel.height - kFitGapTwips};
+        for (std::size_t i = 0; i < panel.labels.size(); ++i) {
+            if (i == label) continue;
+            const Rect& r = panel.labels[i].box;
+            below.add(r.x, r.y, r.x + r.w, r.y + r.h);
+        }
+        for (const Field& f : panel.fields)
+            below.add(f.box.x, f.box.y, f.box.x + f.box.w, f.box.y + f.box.h);
+        for (const Picture& p : panel.pictures)
+            below.add(p.box.x, p.box.y, p.box.x + p.box.w, p.box.y + p.box.h);
+        for (const Shape& s : panel.shapes) {
+            const int right = s.box.x + s.box.w;
+            const int bottom = s.box.y + s.box.h;
+            if (s.kind == ShapeKind::Circle) {
+                below.add(s.box.x, s.box.y, right, bottom);
+                continue;
+            }
+            below.add(s.box.x, s.box.y, s.box.x + 1, bottom);
+            below.add(right - 1, s.box.y, right, bottom);
+            below.add(s.box.x, s.box.y, right, s.box.y + 1);
+            below.add(s.box.x, bottom - 1, right, bottom);
+        }
+        for (const Line& l : panel.lines)
+            below.add(std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2) + 1,
+                      std::max(l.y1, l.y2) + 1);
+        limits.bottom = std::max(box.y + box.h, below.bottom);
+    }
     return {box.x, box.y, std::max(1, limits.right - box.x), std::max(1, limits.bottom - box.y)};
 }
 

@@ -40,7 +40,9 @@ inline constexpr int kFitGapTwips = 30;
 // nearest caption, field, picture, shape (a rectangle's outline) or line that
 // shares any of its rows and starts right of the box's left edge, or up to the
 // panel's right edge; and cut short above a thing that starts under the box,
-// lower than its top. kFitGapTwips is kept free before each. Wider than the
+// lower than its top, or, where nothing does, reaching down to the next thing
+// under its width or the panel's bottom edge. kFitGapTwips is kept free
+// before each. Wider than the
 // box where there is space, narrower or shorter where something stands inside
 // it (some boxes reach under the field they name), and at least one twip
 // each way. (A right-to-left form, mirrored, takes its room to the left by

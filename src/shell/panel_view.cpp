@@ -237,8 +237,10 @@ PanelView::DrawnCaption PanelView::fit(std::size_t index) const {
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
         line.setLineWidth(room.width());
     layout.endLayout();
+    // A word wider than the room ends the text there too.
     int room_lines = 1;
     for (qreal height = layout.lineAt(0).height(); room_lines < layout.lineCount(); ++room_lines) {
+        if (layout.lineAt(room_lines - 1).naturalTextWidth() > room.width()) break;
         height += layout.lineAt(room_lines).height();
         if (height > room.height()) break;
     }
