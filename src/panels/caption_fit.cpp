@@ -40,6 +40,19 @@ struct Below {
         bottom = std::min(bottom, std::max(y, top) - kFitGapTwips);
     }
 };
+
+// The furthest left the room may start: after the last thing wholly before
+// the box in its rows; a thing overlapping the box's start leaves none.
+struct Before {
+    const Rect box;
+    int left;
+
+    void add(int x, int y, int x_end, int y_end) {
+        if (y_end <= box.y + kFitGapTwips || y >= box.y + box.h - kFitGapTwips) return;
+        if (x >= box.x) return;
+        left = std::max(left, std::min(x_end, box.x) + kFitGapTwips);
+    }
+};
 }  // namespace
 
 Rect caption_room(const Panel& panel, std::size_t label) {
@@ -102,6 +115,34 @@ Rect caption_room(const Panel& panel, std::size_t label) {
         limits.bottom = std::max(box.y + box.h, below.bottom);
     }
     return {box.x, box.y, std::max(1, limits.right - box.x), std::max(1, limits.bottom - box.y)};
+}
+
+int caption_lead(const Panel& panel, std::size_t label) {
+    const Rect box = panel.labels[label].box;
+    Before before{box, kFitGapTwips};
+    for (std::size_t i = 0; i < panel.labels.size(); ++i) {
+        if (i == label) continue;
+        const Rect& r = panel.labels[i].box;
+        before.add(r.x, r.y, r.x + r.w, r.y + r.h);
+    }
+    for (const Field& f : panel.fields)
+        before.add(f.box.x, f.box.y, f.box.x + f.box.w, f.box.y + f.box.h);
+    for (const Picture& p : panel.pictures)
+        before.add(p.box.x, p.box.y, p.box.x + p.box.w, p.box.y + p.box.h);
+    for (const Shape& s : panel.shapes) {
+        const int right = s.box.x + s.box.w;
+        const int bottom = s.box.y + s.box.h;
+        if (s.kind == ShapeKind::Circle) {
+            before.add(s.box.x, s.box.y, right, bottom);
+            continue;
+        }
+        before.add(s.box.x, s.box.y, s.box.x + 1, bottom);
+        before.add(right - 1, s.box.y, right, bottom);
+    }
+    for (const Line& l : panel.lines)
+        before.add(std::min(l.x1, l.x2), std::min(l.y1, l.y2), std::max(l.x1, l.x2) + 1,
+                   std::max(l.y1, l.y2) + 1);
+    return std::max(0, box.x - before.left);
 }
 
 }  // namespace zentory::panels

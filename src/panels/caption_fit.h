@@ -10,7 +10,13 @@
 //      drawn exactly as the panel was laid out.
 //   2. In its room: word-wrapped in its room (caption_room) at its own size,
 //      then at each smaller whole pixel size down to kFitFloorPercent of it.
-//   3. Elided: at the floor size in its room, on as many lines as the room
+//   3. Leading: the same in its room together with the free space before its
+//      box (caption_lead), the text set against the room's far side, so it
+//      still ends beside what it names: a one-word box such as "If" before a
+//      field can take a longer word.
+//   4. Elided: at the floor size in its room and the free space before it
+//      (set against the far side when there is such space), on as many lines
+//      as the room
 //      holds, the last ending in "…"; the full text is the caption's tooltip,
 //      and a screen reader reads the full text as its name.
 //
@@ -49,7 +55,13 @@ inline constexpr int kFitGapTwips = 30;
 // the same amount.)
 Rect caption_room(const Panel& panel, std::size_t label);
 
-enum class FitStep : std::uint8_t { AsLaidOut, InRoom, Elided };
+// The free width before labels[label]'s box, in twips: up to the nearest
+// caption, field, picture, shape outline or line in its rows that lies wholly
+// before the box, or the panel's left edge, less kFitGapTwips; 0 when
+// something overlaps the start of the box. (Mirrored, after the box.)
+int caption_lead(const Panel& panel, std::size_t label);
+
+enum class FitStep : std::uint8_t { AsLaidOut, InRoom, Leading, Elided };
 
 struct CaptionFit {
     FitStep step = FitStep::AsLaidOut;
@@ -65,18 +77,22 @@ constexpr int fit_floor(int full_size) {
 // size of the text word-wrapped in width at that font size (its widest line,
 // and the height of its lines); line_height(size) the height of one line of
 // the font. A caption that is not translated keeps its layout.
+// lead_w is the free width before the room (caption_lead).
 template <class Measure, class LineHeight>
-CaptionFit fit_caption(bool translated, int box_w, int room_w, int room_h, int full_size,
-                       Measure measure, LineHeight line_height) {
+CaptionFit fit_caption(bool translated, int box_w, int room_w, int lead_w, int room_h,
+                       int full_size, Measure measure, LineHeight line_height) {
     if (!translated) return {FitStep::AsLaidOut, full_size};
-    const auto fits = [&](int size, int width) {
+    const auto fits = [&](int size, int width, int within) {
         const auto [w, h] = measure(size, width);
-        return w <= room_w && h <= std::max(room_h, line_height(size));
+        return w <= within && h <= std::max(room_h, line_height(size));
     };
-    if (fits(full_size, box_w)) return {FitStep::AsLaidOut, full_size};
+    if (fits(full_size, box_w, room_w)) return {FitStep::AsLaidOut, full_size};
     const int floor = fit_floor(full_size);
     for (int size = full_size; size >= floor; --size)
-        if (fits(size, room_w)) return {FitStep::InRoom, size};
+        if (fits(size, room_w, room_w)) return {FitStep::InRoom, size};
+    if (lead_w > 0)
+        for (int size = full_size; size >= floor; --size)
+            if (fits(size, room_w + lead_w, room_w + lead_w)) return {FitStep::Leading, size};
     return {FitStep::Elided, floor};
 }
 

@@ -204,6 +204,7 @@ PanelView::DrawnCaption PanelView::fit(std::size_t index) const {
     const QString text = display_text(panels::caption_text(label), face);
     const QRect box = px(label.box);
     const QRect room = px(panels::caption_room(m_panel, index));
+    const int lead = px(panels::caption_lead(m_panel, index));
     const auto sized = [&font](int size) {
         QFont f(font);
         f.setPixelSize(size);
@@ -217,16 +218,26 @@ PanelView::DrawnCaption PanelView::fit(std::size_t index) const {
     const auto line_height = [&](int size) { return QFontMetrics(sized(size)).height(); };
     const bool translated = panels::caption_text(label) != label.caption;
     const panels::CaptionFit how =
-        panels::fit_caption(translated, box.width(), room.width(), room.height(), font.pixelSize(),
-                            measure, line_height);
+        panels::fit_caption(translated, box.width(), room.width(), lead, room.height(),
+                            font.pixelSize(), measure, line_height);
     switch (how.step) {
     case panels::FitStep::AsLaidOut: return {box, font, kCaptionFlags, text, {}, how.step};
     case panels::FitStep::InRoom:
         return {room, sized(how.pixel_size), kCaptionFlags, text, {}, how.step};
+    case panels::FitStep::Leading:
+        return {room.adjusted(-lead, 0, 0, 0),
+                sized(how.pixel_size),
+                (kCaptionFlags & ~Qt::AlignLeft) | Qt::AlignRight,
+                text,
+                {},
+                how.step};
     case panels::FitStep::Elided: break;
     }
-    // As many lines as the room holds (at least one), the last cut off with
-    // an ellipsis. Lines are as tall as their tallest glyphs, which may come
+    const QRect area = room.adjusted(-lead, 0, 0, 0);
+    const int align = lead > 0 ? Qt::AlignRight : Qt::AlignLeft;
+    // In the room and the free space before it, set against the far side
+    // when there is such space: as many lines as it holds (at least one), the
+    // last cut off with an ellipsis. Lines are as tall as their tallest glyphs, which may come
     // from a fallback font.
     const QFont small = sized(how.pixel_size);
     const QFontMetrics metrics(small);
@@ -235,14 +246,14 @@ PanelView::DrawnCaption PanelView::fit(std::size_t index) const {
     QTextLayout layout(flowing, small);
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-        line.setLineWidth(room.width());
+        line.setLineWidth(area.width());
     layout.endLayout();
-    // A word wider than the room ends the text there too.
+    // A word wider than the area ends the text there too.
     int room_lines = 1;
     for (qreal height = layout.lineAt(0).height(); room_lines < layout.lineCount(); ++room_lines) {
-        if (layout.lineAt(room_lines - 1).naturalTextWidth() > room.width()) break;
+        if (layout.lineAt(room_lines - 1).naturalTextWidth() > area.width()) break;
         height += layout.lineAt(room_lines).height();
-        if (height > room.height()) break;
+        if (height > area.height()) break;
     }
     QStringList lines;
     for (int i = 0; i + 1 < room_lines; ++i) {
@@ -255,18 +266,14 @@ PanelView::DrawnCaption PanelView::fit(std::size_t index) const {
     // The ellipsis as measured in its line, which for some scripts is wider
     // than elidedText allows for.
     QString last;
-    for (int width = room.width(); width >= 0; --width) {
+    for (int width = area.width(); width >= 0; --width) {
         last = metrics.elidedText(rest, Qt::ElideRight, width);
-        if (metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignTop, last).width() <= room.width())
+        if (metrics.boundingRect(area, Qt::AlignLeft | Qt::AlignTop, last).width() <= area.width())
             break;
     }
     lines << last;
-    return {room,
-            small,
-            Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-            lines.join(QLatin1Char('\n')),
-            text,
-            how.step};
+    return {area, small,   align | Qt::AlignTop | Qt::TextDontClip, lines.join(QLatin1Char('\n')),
+            text, how.step};
 }
 
 QString PanelView::caption_tooltip(std::size_t label) const { return drawn(label).full; }

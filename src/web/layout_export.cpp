@@ -137,11 +137,14 @@ void write_panel(JsonWriter& w, const Panel& p) {
         w.field("color", css_colour(l.rgb));
         w.field("title", l.rgb == panels::kTitleGreen);
         if (l.has_font) write_font(w, l.font);
-        // Where a translated caption may stand when it outgrows its box.
+        // Where a translated caption may stand when it outgrows its box
+        // (panels/caption_fit.h).
         w.key("room");
         w.begin_object();
         write_box(w, panels::caption_room(p, i));
         w.end_object();
+        // The free width before the box, for a caption that needs more.
+        w.field("lead", px(panels::caption_lead(p, i)));
         w.end_object();
     }
     w.end_array();

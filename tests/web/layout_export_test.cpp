@@ -136,8 +136,9 @@ TEST(LayoutExport, NamesEveryPanelFieldAndMenuItem) {
          R"("name":"ap3ar")", R"("locked":true,"label":"Area")", R"("about":"Picture22")",
          R"("name":"mc","command":"panel","caption":"&More Converions","panel":"Picture5")",
          R"("caption":"&Conversions       ")", R"("command":"calculator")",
-         // "Rod (Pole)": its box reaches under its field; its room stops short of it.
-         R"("x":8,"y":176,"w":73,"h":17,"color":"#ffffff","title":false,"room":{"x":8,"y":176,"w":70,"h":17}})",
+         // "Rod (Pole)": its box reaches under its field; its room stops short of it, and
+         // reaches down to the row under it.
+         R"("x":8,"y":176,"w":73,"h":17,"color":"#ffffff","title":false,"room":{"x":8,"y":176,"w":70,"h":31},"lead":6})",
          R"("captionFloorPercent":80)"}) {
         EXPECT_NE(json.find(needle), std::string::npos) << needle;
     }
