@@ -14,9 +14,7 @@
 //      box (caption_lead), the text set against the room's far side, so it
 //      still ends beside what it names: a one-word box such as "If" before a
 //      field can take a longer word.
-//   4. Elided: at the floor size in its room and the free space before it
-//      (set against the far side when there is such space), on as many lines
-//      as the room
+//   4. Elided: at the floor size in its room, on as many lines as the room
 //      holds, the last ending in "…"; the full text is the caption's tooltip,
 //      and a screen reader reads the full text as its name.
 //

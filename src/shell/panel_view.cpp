@@ -233,11 +233,8 @@ PanelView::DrawnCaption PanelView::fit(std::size_t index) const {
                 how.step};
     case panels::FitStep::Elided: break;
     }
-    const QRect area = room.adjusted(-lead, 0, 0, 0);
-    const int align = lead > 0 ? Qt::AlignRight : Qt::AlignLeft;
-    // In the room and the free space before it, set against the far side
-    // when there is such space: as many lines as it holds (at least one), the
-    // last cut off with an ellipsis. Lines are as tall as their tallest glyphs, which may come
+    // In the room: as many lines as it holds (at least one), the last cut off
+    // with an ellipsis. Lines are as tall as their tallest glyphs, which may come
     // from a fallback font.
     const QFont small = sized(how.pixel_size);
     const QFontMetrics metrics(small);
@@ -246,14 +243,14 @@ PanelView::DrawnCaption PanelView::fit(std::size_t index) const {
     QTextLayout layout(flowing, small);
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-        line.setLineWidth(area.width());
+        line.setLineWidth(room.width());
     layout.endLayout();
-    // A word wider than the area ends the text there too.
+    // A word wider than the room ends the text there too.
     int room_lines = 1;
     for (qreal height = layout.lineAt(0).height(); room_lines < layout.lineCount(); ++room_lines) {
-        if (layout.lineAt(room_lines - 1).naturalTextWidth() > area.width()) break;
+        if (layout.lineAt(room_lines - 1).naturalTextWidth() > room.width()) break;
         height += layout.lineAt(room_lines).height();
-        if (height > area.height()) break;
+        if (height > room.height()) break;
     }
     QStringList lines;
     for (int i = 0; i + 1 < room_lines; ++i) {
@@ -266,14 +263,18 @@ PanelView::DrawnCaption PanelView::fit(std::size_t index) const {
     // The ellipsis as measured in its line, which for some scripts is wider
     // than elidedText allows for.
     QString last;
-    for (int width = area.width(); width >= 0; --width) {
+    for (int width = room.width(); width >= 0; --width) {
         last = metrics.elidedText(rest, Qt::ElideRight, width);
-        if (metrics.boundingRect(area, Qt::AlignLeft | Qt::AlignTop, last).width() <= area.width())
+        if (metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignTop, last).width() <= room.width())
             break;
     }
     lines << last;
-    return {area, small,   align | Qt::AlignTop | Qt::TextDontClip, lines.join(QLatin1Char('\n')),
-            text, how.step};
+    return {room,
+            small,
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+            lines.join(QLatin1Char('\n')),
+            text,
+            how.step};
 }
 
 QString PanelView::caption_tooltip(std::size_t label) const { return drawn(label).full; }

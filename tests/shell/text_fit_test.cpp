@@ -58,10 +58,11 @@ void expect_whole_and_apart(MainWindow& window, const std::string& language) {
             for (FieldEdit* field : view->fields())
                 EXPECT_FALSE(text.intersects(field->geometry()))
                     << "overlaps the field " << field->objectName().toStdString();
-            for (std::size_t j = 0; j < labels.size(); ++j)
-                if (j != i && !panels::caption_text(labels[j]).empty())
-                    EXPECT_FALSE(text.intersects(bounds[j]))
-                        << "overlaps the caption " << describe(view, labels[j]);
+            for (std::size_t j = 0; j < labels.size(); ++j) {
+                if (j == i || panels::caption_text(labels[j]).empty()) continue;
+                EXPECT_FALSE(text.intersects(bounds[j]))
+                    << "overlaps the caption " << describe(view, labels[j]);
+            }
             if (view->caption_step(i) != panels::FitStep::Elided) continue;
             // Cut off: the whole text is its tooltip and its accessible name.
             const QString full = view->caption_tooltip(i);
@@ -100,8 +101,8 @@ std::vector<std::string> languages() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFitIn, testing::ValuesIn(languages()),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             return info.param;
+                         [](const testing::TestParamInfo<std::string>& language) {
+                             return language.param;
                          });
 
 }  // namespace
