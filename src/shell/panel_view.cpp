@@ -5,9 +5,13 @@
 #include <utility>
 
 #include <QAccessible>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QTextLayout>
+#include <QToolTip>
 
+#include "panels/caption_fit.h"
 #include "shell/field_edit.h"
 #include "shell/fonts.h"
 #include "shell/geometry.h"
@@ -177,19 +181,124 @@ void PanelView::paintEvent(QPaintEvent* /*event*/) {
         }
     }
 
-    for (const panels::Label& label : m_panel.labels) {
-        const panels::Font& font = label.has_font ? label.font : m_panel.font;
-        p.setFont(label.has_font ? qfont(font) : this->font());
-        p.setPen(QColor::fromRgb(label.rgb));
-        p.drawText(px(label.box), kCaptionFlags, display_text(panels::caption_text(label), font));
+    for (std::size_t i = 0; i < m_panel.labels.size(); ++i) {
+        const DrawnCaption& caption = drawn(i);
+        p.setFont(caption.font);
+        p.setPen(QColor::fromRgb(m_panel.labels[i].rgb));
+        p.drawText(caption.rect, caption.flags, caption.text);
     }
 }
 
+const PanelView::DrawnCaption& PanelView::drawn(std::size_t label) const {
+    if (m_drawn.empty())
+        for (std::size_t i = 0; i < m_panel.labels.size(); ++i) m_drawn.push_back(fit(i));
+    return m_drawn.at(label);
+}
+
+// Takes the first of the steps in panels/caption_fit.h that shows the
+// caption whole, measured with the font it is drawn in.
+PanelView::DrawnCaption PanelView::fit(std::size_t index) const {
+    const panels::Label& label = m_panel.labels[index];
+    const panels::Font& face = label.has_font ? label.font : m_panel.font;
+    const QFont font = label.has_font ? qfont(face) : this->font();
+    const QString text = display_text(panels::caption_text(label), face);
+    const QRect box = px(label.box);
+    const QRect room = px(panels::caption_room(m_panel, index));
+    const int lead = px(panels::caption_lead(m_panel, index));
+    const auto sized = [&font](int size) {
+        QFont f(font);
+        f.setPixelSize(size);
+        return f;
+    };
+    const auto measure = [&](int size, int width) {
+        const QRect r = QFontMetrics(sized(size))
+                            .boundingRect(QRect(0, 0, width, 1 << 20), kCaptionFlags, text);
+        return std::pair{r.width(), r.height()};
+    };
+    const auto line_height = [&](int size) { return QFontMetrics(sized(size)).height(); };
+    const bool translated = panels::caption_text(label) != label.caption;
+    const panels::CaptionFit how =
+        panels::fit_caption(translated, box.width(), room.width(), lead, room.height(),
+                            font.pixelSize(), measure, line_height);
+    switch (how.step) {
+    case panels::FitStep::AsLaidOut: return {box, font, kCaptionFlags, text, {}, how.step};
+    case panels::FitStep::InRoom:
+        return {room, sized(how.pixel_size), kCaptionFlags, text, {}, how.step};
+    case panels::FitStep::Leading:
+        return {room.adjusted(-lead, 0, 0, 0),
+                sized(how.pixel_size),
+                (kCaptionFlags & ~Qt::AlignLeft) | Qt::AlignRight,
+                text,
+                {},
+                how.step};
+    case panels::FitStep::Elided: break;
+    }
+    // In the room: as many lines as it holds (at least one), the last cut off
+    // with an ellipsis. Lines are as tall as their tallest glyphs, which may come
+    // from a fallback font.
+    const QFont small = sized(how.pixel_size);
+    const QFontMetrics metrics(small);
+    QString flowing = text;
+    flowing.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(flowing, small);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(room.width());
+    layout.endLayout();
+    // A word wider than the room ends the text there too.
+    int room_lines = 1;
+    for (qreal height = layout.lineAt(0).height(); room_lines < layout.lineCount(); ++room_lines) {
+        if (layout.lineAt(room_lines - 1).naturalTextWidth() > room.width()) break;
+        height += layout.lineAt(room_lines).height();
+        if (height > room.height()) break;
+    }
+    QStringList lines;
+    for (int i = 0; i + 1 < room_lines; ++i) {
+        const QTextLine line = layout.lineAt(i);
+        lines << flowing.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    QString rest = flowing.mid(layout.lineAt(room_lines - 1).textStart());
+    rest.replace(QChar::LineSeparator, QLatin1Char(' '));
+    rest = rest.simplified();
+    // The ellipsis as measured in its line, which for some scripts is wider
+    // than elidedText allows for.
+    QString last;
+    for (int width = room.width(); width >= 0; --width) {
+        last = metrics.elidedText(rest, Qt::ElideRight, width);
+        if (metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignTop, last).width() <= room.width())
+            break;
+    }
+    lines << last;
+    return {room,
+            small,
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+            lines.join(QLatin1Char('\n')),
+            text,
+            how.step};
+}
+
+QString PanelView::caption_tooltip(std::size_t label) const { return drawn(label).full; }
+
 QRect PanelView::caption_bounds(const panels::Label& label) const {
-    const panels::Font& font = label.has_font ? label.font : m_panel.font;
-    const QFontMetrics metrics(label.has_font ? qfont(font) : this->font());
-    return metrics.boundingRect(px(label.box), kCaptionFlags,
-                                display_text(panels::caption_text(label), font));
+    const auto index = static_cast<std::size_t>(&label - m_panel.labels.data());
+    const DrawnCaption& caption = drawn(index);
+    return QFontMetrics(caption.font).boundingRect(caption.rect, caption.flags, caption.text);
+}
+
+// A caption drawn elided shows its whole text as its tooltip.
+bool PanelView::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    for (std::size_t i = 0; i < m_panel.labels.size(); ++i) {
+        const DrawnCaption& caption = drawn(i);
+        if (!caption.full.isEmpty() && caption_bounds(m_panel.labels[i]).contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), caption.full, this);
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }
 
 }  // namespace zentory::shell

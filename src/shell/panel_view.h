@@ -4,11 +4,13 @@
 #include <optional>
 #include <vector>
 
+#include <QFont>
 #include <QPixmap>
 #include <QStringList>
 #include <QWidget>
 
 #include "eval/field_eval.h"
+#include "panels/caption_fit.h"
 #include "panels/panel.h"
 #include "panels/replay.h"
 
@@ -30,8 +32,14 @@ public:
     FieldEdit* first_field() const { return m_fields.empty() ? nullptr : m_fields.front(); }
     // Empties every field, raising no key event.
     void clear_fields();
-    // Where a caption's text lands once wrapped in its box, in pixels.
+    // Where a caption's text lands, in pixels, as it is drawn: in its box,
+    // or widened, shrunk or elided to show whole (panels/caption_fit.h).
     QRect caption_bounds(const panels::Label& label) const;
+    // The tooltip of labels[label]: its full text when it is drawn elided,
+    // else empty.
+    QString caption_tooltip(std::size_t label) const;
+    // The step labels[label] took to show whole.
+    panels::FitStep caption_step(std::size_t label) const { return drawn(label).step; }
     // The last Enter on this panel since the start or Reset, kept to be
     // recorded when asked for; null before the first.
     const panels::EnterReplay* last_enter() const;
@@ -47,6 +55,7 @@ Q_SIGNALS:
     void working_changed();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -55,6 +64,18 @@ private:
     bool filled(int field) const override;
     void key_pressed(int field, int key_code);
     const QPixmap& background() const;
+
+    // A caption as it is drawn: where, in which font, and which text.
+    struct DrawnCaption {
+        QRect rect;
+        QFont font;
+        int flags = 0;
+        QString text;
+        QString full;  // the whole text when text is elided, else empty
+        panels::FitStep step = panels::FitStep::AsLaidOut;
+    };
+    const DrawnCaption& drawn(std::size_t label) const;
+    DrawnCaption fit(std::size_t label) const;
 
     // Tells a screen reader that the descriptions of the fields the last
     // Enter or the one before wrote have changed.
@@ -73,6 +94,8 @@ private:
     // The fields the last Enter wrote, which are those with a step: known
     // without recording anything.
     std::vector<bool> m_written;
+    // The captions as drawn, measured on first use.
+    mutable std::vector<DrawnCaption> m_drawn;
 };
 
 }  // namespace zentory::shell

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "panels/caption_fit.h"
 #include "panels/registry.h"
 #include "web/json_writer.h"
 
@@ -126,7 +127,8 @@ void write_panel(JsonWriter& w, const Panel& p) {
 
     w.key("labels");
     w.begin_array();
-    for (const panels::Label& l : p.labels) {
+    for (std::size_t i = 0; i < p.labels.size(); ++i) {
+        const panels::Label& l = p.labels[i];
         w.begin_object();
         w.field("control", l.control);
         const panels::Font& font = l.has_font ? l.font : p.font;
@@ -135,6 +137,14 @@ void write_panel(JsonWriter& w, const Panel& p) {
         w.field("color", css_colour(l.rgb));
         w.field("title", l.rgb == panels::kTitleGreen);
         if (l.has_font) write_font(w, l.font);
+        // Where a translated caption may stand when it outgrows its box
+        // (panels/caption_fit.h).
+        w.key("room");
+        w.begin_object();
+        write_box(w, panels::caption_room(p, i));
+        w.end_object();
+        // The free width before the box, for a caption that needs more.
+        w.field("lead", px(panels::caption_lead(p, i)));
         w.end_object();
     }
     w.end_array();
@@ -248,6 +258,9 @@ void write_menu(JsonWriter& w, std::string_view parent) {
 std::string layout_json() {
     JsonWriter w;
     w.begin_object();
+    // The smallest size, in percent, a caption is shrunk to before it is
+    // elided (panels/caption_fit.h).
+    w.field("captionFloorPercent", panels::kFitFloorPercent);
     w.key("panels");
     w.begin_array();
     for (const Panel* p : panels::all_panels()) write_panel(w, *p);
