@@ -162,6 +162,9 @@ describe('panels', () => {
         assert.equal(await focused(page), 'con5C');
         await page.keyboard.type('100');
         await page.keyboard.press('Enter');
+        // The first view is up before the module: an Enter pressed that early
+        // computes once the module has come.
+        await page.waitForFunction(() => document.querySelector('input[name="con5F"]').value !== '');
         assert.deepEqual(await fields(page, 'Picture5'), {
             con5C: '100', con5F: '212', con5Ke: '373', con6s: '', con6m: '', con6h: '', con6d: '', con6y: '',
         });
