@@ -504,10 +504,10 @@ Figure::Figure(const Input& in) : options_(limited(in.options)), fmt_(in.fmt) {}
 
 Figure::~Figure() = default;
 
-int Figure::add_view(const ViewSpec& spec) {
-    specs_.push_back(spec);
+int Figure::add_view(const ViewPlan& plan) {
+    plans_.push_back(plan);
     bounds_.emplace_back();
-    return static_cast<int>(specs_.size()) - 1;
+    return static_cast<int>(plans_.size()) - 1;
 }
 
 void Figure::mark(int view, Point p) {
@@ -597,7 +597,7 @@ struct Attempt {
 Diagram Figure::finish(std::string title, std::string description) {
     // Values beyond these cannot be spanned or scaled in double precision.
     constexpr double kLargest = 1e300, kSmallest = 1e-280;
-    for (std::size_t v = 0; v < specs_.size(); ++v) {
+    for (std::size_t v = 0; v < plans_.size(); ++v) {
         Bounds& b = bounds_[v];
         if (!b.any) b = {0, 0, 0, 0, true};
         for (double c : {b.x0, b.x1, b.y0, b.y1})
@@ -645,22 +645,22 @@ Diagram Figure::finish(std::string title, std::string description) {
         }
 
         // Each view's plot, range and ticks.
-        std::vector<Ticks> x_ticks(specs_.size()), y_ticks(specs_.size());
-        for (std::size_t v = 0; v < specs_.size(); ++v) {
-            const ViewSpec& spec = specs_[v];
+        std::vector<Ticks> x_ticks(plans_.size()), y_ticks(plans_.size());
+        for (std::size_t v = 0; v < plans_.size(); ++v) {
+            const ViewPlan& plan = plans_[v];
             const Bounds& b = bounds_[v];
-            const Box area{content.x + spec.left * content.w, content.y + spec.top * content.h,
-                           spec.width * content.w, spec.height * content.h};
-            Range xr = widen(b.x0, b.x1, spec.equal_scales ? b.y1 - b.y0 : 0, spec.margin);
-            Range yr = widen(b.y0, b.y1, spec.equal_scales ? b.x1 - b.x0 : 0, spec.margin);
-            const double x_name = spec.x_name.empty() ? 0 : text_width(spec.x_name, font) + 8;
-            double left = 0, bottom = spec.x_ticks ? lh + kTickLength + 2 : 0;
+            const Box area{content.x + plan.left * content.w, content.y + plan.top * content.h,
+                           plan.width * content.w, plan.height * content.h};
+            Range xr = widen(b.x0, b.x1, plan.equal_scales ? b.y1 - b.y0 : 0, plan.margin);
+            Range yr = widen(b.y0, b.y1, plan.equal_scales ? b.x1 - b.x0 : 0, plan.margin);
+            const double x_name = plan.x_name.empty() ? 0 : text_width(plan.x_name, font) + 8;
+            double left = 0, bottom = plan.x_ticks ? lh + kTickLength + 2 : 0;
             Box plot;
             View view;
             // The ticks decide the margins and the margins the ticks: a few
             // rounds settle them.
             for (int round = 0; round < 3; ++round) {
-                plot = {area.x + left, area.y + (spec.y_name.empty() ? 0 : lh + 2),
+                plot = {area.x + left, area.y + (plan.y_name.empty() ? 0 : lh + 2),
                         area.w - left - x_name, 0};
                 plot.h = area.bottom() - bottom - plot.y;
                 if (plot.w < 20 || plot.h < 20) {
@@ -672,7 +672,7 @@ Diagram Figure::finish(std::string title, std::string description) {
                 view.x1 = xr.hi;
                 view.y0 = yr.lo;
                 view.y1 = yr.hi;
-                if (spec.equal_scales) {
+                if (plan.equal_scales) {
                     const double s = std::min(plot.w / (xr.hi - xr.lo), plot.h / (yr.hi - yr.lo));
                     const double xc = xr.lo + (xr.hi - xr.lo) / 2;
                     const double yc = yr.lo + (yr.hi - yr.lo) / 2;
@@ -685,13 +685,13 @@ Diagram Figure::finish(std::string title, std::string description) {
                 view.sy = plot.h / (view.y1 - view.y0);
                 // The y range moves with the plot's width only where the
                 // scales are equal.
-                if (spec.y_ticks && (round == 0 || spec.equal_scales))
+                if (plan.y_ticks && (round == 0 || plan.equal_scales))
                     y_ticks[v] = layout.ticks(view.y0, view.y1, plot.h, false);
-                const double need = spec.y_ticks ? y_ticks[v].widest + kTickLength + 3 : 0;
+                const double need = plan.y_ticks ? y_ticks[v].widest + kTickLength + 3 : 0;
                 if (need <= left) break;
                 left = need;
             }
-            if (spec.x_ticks) x_ticks[v] = layout.ticks(view.x0, view.x1, plot.w, true, plot.x);
+            if (plan.x_ticks) x_ticks[v] = layout.ticks(view.x0, view.x1, plot.w, true, plot.x);
             if (!(view.sx > 0) || !(view.sy > 0) || !std::isfinite(view.sx) ||
                 !std::isfinite(view.sy) || !std::isfinite(view.x0) || !std::isfinite(view.x1) ||
                 !std::isfinite(view.y0) || !std::isfinite(view.y1)) {
@@ -703,7 +703,7 @@ Diagram Figure::finish(std::string title, std::string description) {
             // The scales along the plot's bottom and left, and the lines
             // x = 0 and y = 0.
             const std::string suffix = v == 0 ? "" : "-" + std::to_string(v + 1);
-            if (spec.x_ticks) {
+            if (plan.x_ticks) {
                 Shape axis{.id = "x-scale" + suffix, .kind = Kind::Axis, .role = Role::Axis};
                 axis.view = static_cast<int>(v);
                 axis.points = {{view.x0, view.y0}, {view.x1, view.y0}};
@@ -719,7 +719,7 @@ Diagram Figure::finish(std::string title, std::string description) {
                                             top + baseline_offset(font)});
                 }
             }
-            if (spec.y_ticks) {
+            if (plan.y_ticks) {
                 Shape axis{.id = "y-scale" + suffix, .kind = Kind::Axis, .role = Role::Axis};
                 axis.view = static_cast<int>(v);
                 axis.points = {{view.x0, view.y0}, {view.x0, view.y1}};
@@ -742,28 +742,28 @@ Diagram Figure::finish(std::string title, std::string description) {
                 }
             }
             const double edge = 1 / view.sy, side = 1 / view.sx;
-            if (spec.zero_lines && view.y0 + edge < 0 && 0 < view.y1 - edge)
+            if (plan.zero_lines && view.y0 + edge < 0 && 0 < view.y1 - edge)
                 scene.shapes.push_back({.id = "x-axis" + suffix,
                                         .kind = Kind::Polyline,
                                         .role = Role::Axis,
                                         .view = static_cast<int>(v),
                                         .points = {{view.x0, 0}, {view.x1, 0}}});
-            if (spec.zero_lines && view.x0 + side < 0 && 0 < view.x1 - side)
+            if (plan.zero_lines && view.x0 + side < 0 && 0 < view.x1 - side)
                 scene.shapes.push_back({.id = "y-axis" + suffix,
                                         .kind = Kind::Polyline,
                                         .role = Role::Axis,
                                         .view = static_cast<int>(v),
                                         .points = {{0, view.y0}, {0, view.y1}}});
-            if (!spec.x_name.empty()) {
-                const double w = text_width(spec.x_name, font) + 4;
+            if (!plan.x_name.empty()) {
+                const double w = text_width(plan.x_name, font) + 4;
                 const double top = plot.bottom() - lh - 2;
-                scene.labels.push_back({"x-name" + suffix, spec.x_name, Role::Axis,
+                scene.labels.push_back({"x-name" + suffix, plan.x_name, Role::Axis,
                                         Box{plot.right() + 3, top, w, lh},
                                         top + baseline_offset(font)});
             }
-            if (!spec.y_name.empty()) {
-                const double w = text_width(spec.y_name, font) + 4;
-                scene.labels.push_back({"y-name" + suffix, spec.y_name, Role::Axis,
+            if (!plan.y_name.empty()) {
+                const double w = text_width(plan.y_name, font) + 4;
+                scene.labels.push_back({"y-name" + suffix, plan.y_name, Role::Axis,
                                         Box{plot.x + 4, plot.y - lh - 2, w, lh},
                                         plot.y - lh - 2 + baseline_offset(font)});
             }
@@ -797,17 +797,17 @@ Diagram Figure::finish(std::string title, std::string description) {
         nearby.reserve(scene.labels.capacity());
         for (std::size_t i = 0; i < labels_.size(); ++i) {
             if (moved[i]) continue;
-            const LabelSpec& spec = labels_[i];
-            const View& view = scene.views.at(static_cast<std::size_t>(spec.place.view));
+            const LabelSpec& plan = labels_[i];
+            const View& view = scene.views.at(static_cast<std::size_t>(plan.place.view));
             const Box region{view.plot.x + 1, view.plot.y + 1, view.plot.w - 2, view.plot.h - 2};
-            const double w = text_width(spec.text, font) + 4, h = lh;
+            const double w = text_width(plan.text, font) + 4, h = lh;
 
             std::vector<Point> anchors;
-            Point prefer{spec.place.toward.x * view.sx, -spec.place.toward.y * view.sy};
+            Point prefer{plan.place.toward.x * view.sx, -plan.place.toward.y * view.sy};
             bool either_side = false;
-            if (!spec.along.empty()) {
+            if (!plan.along.empty()) {
                 for (const Shape& s : scene.shapes) {
-                    if (s.id != spec.along || s.points.size() < 2) continue;
+                    if (s.id != plan.along || s.points.size() < 2) continue;
                     const Point a = view.to_px(s.points.front()), b = view.to_px(s.points.back());
                     for (double t : {0.5, 0.35, 0.65, 0.2, 0.8, 0.1, 0.9})
                         anchors.push_back({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
@@ -815,7 +815,7 @@ Diagram Figure::finish(std::string title, std::string description) {
                     either_side = true;
                 }
             }
-            for (const Point& p : spec.anchors) anchors.push_back(view.to_px(p));
+            for (const Point& p : plan.anchors) anchors.push_back(view.to_px(p));
             if (anchors.empty()) {
                 out.failed.push_back(i);
                 continue;
@@ -853,7 +853,7 @@ Diagram Figure::finish(std::string title, std::string description) {
                 return !obstacles.hit(clear);
             };
             std::optional<Box> found;
-            if (spec.place.centred)
+            if (plan.place.centred)
                 for (const Point& a : anchors) {
                     const Box box{a.x - w / 2, a.y - h / 2, w, h};
                     if (fits(box)) {
@@ -863,7 +863,7 @@ Diagram Figure::finish(std::string title, std::string description) {
                 }
             for (double extra : {0.0, 6.0, 14.0, 26.0, 42.0, 64.0, 96.0}) {
                 if (found) break;
-                const double gap = spec.place.gap + extra;
+                const double gap = plan.place.gap + extra;
                 for (const Point& a : anchors) {
                     if (found) break;
                     for (int k : order) {
@@ -882,7 +882,7 @@ Diagram Figure::finish(std::string title, std::string description) {
                 continue;
             }
             scene.labels.push_back(
-                {spec.id, spec.text, Role::Axis, *found, found->y + baseline_offset(font)});
+                {plan.id, plan.text, Role::Axis, *found, found->y + baseline_offset(font)});
         }
 
         for (const Label& l : scene.labels)

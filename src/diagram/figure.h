@@ -71,7 +71,7 @@ inline constexpr double kDegree = 57.29577951308232;
 // A number as a label shows it, in a right-to-left sentence too.
 inline const std::string& num(const Value& v) { return v.isolated; }
 
-struct ViewSpec {
+struct ViewPlan {
     // Where the view stands, as fractions of the picture above its notes.
     double left = 0, top = 0, width = 1, height = 1;
     bool equal_scales = false;
@@ -103,7 +103,7 @@ public:
     Figure(const Figure&) = delete;
     Figure& operator=(const Figure&) = delete;
 
-    int add_view(const ViewSpec& spec);
+    int add_view(const ViewPlan& plan);
     // The view's range must hold p.
     void mark(int view, Point p);
     // A shape in data units; the view's range holds all of it.
@@ -156,7 +156,7 @@ private:
     };
     Options options_;
     eval::NumberFormat fmt_;
-    std::vector<ViewSpec> specs_;
+    std::vector<ViewPlan> plans_;
     std::vector<Bounds> bounds_;
     std::vector<Shape> shapes_;
     std::vector<Line> lines_;
