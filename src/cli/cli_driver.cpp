@@ -153,7 +153,10 @@ std::optional<std::string> write_file(const std::string& path, const std::string
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            const std::string reason = n < 0 ? std::strerror(errno) : "nothing written";
+            const int cause = n < 0 ? errno : 0;
+            // TRANSLATORS: zentory-cli's reason a file could not be written,
+            // when the system wrote none of it and gave no reason of its own.
+            const std::string reason(cause != 0 ? std::strerror(cause) : tr("nothing written"));
             ::close(fd);
             return reason;
         }
@@ -214,7 +217,10 @@ int run(std::span<const std::string> args, const eval::NumberFormat& fmt, std::o
                 ws.reset();
                 entered.reset();
             } else if (arg == "--svg") {
-                if (i + 1 >= args.size()) throw Failure{"--svg needs a file name"};
+                if (i + 1 >= args.size())
+                    // TRANSLATORS: zentory-cli's error for --svg at the end of the
+                    // arguments; keep "--svg".
+                    throw Failure{std::string(tr("--svg needs a file name"))};
                 svg_path = args[++i];
             } else if (arg == "--all") {
                 all = true;
@@ -289,16 +295,28 @@ int run(std::span<const std::string> args, const eval::NumberFormat& fmt, std::o
     }
     if (svg_path && !help && !list) {
         if (!entered) {
-            err << "zentory-cli: no diagram: no Enter to draw\n";
+            // TRANSLATORS: zentory-cli's message for --svg when no Enter ran
+            // (or --reset came after the last); "Enter" is the key.
+            err << "zentory-cli: " << tr("no diagram: no Enter to draw") << '\n';
             return kOk;
         }
         const diagram::Diagram d = diagram::build(entered->panel(), *entered, fmt);
         if (!d.scene) {
-            err << "zentory-cli: no diagram: " << printable(d.reason) << '\n';
+            err << "zentory-cli: "
+                // TRANSLATORS: zentory-cli's message for --svg when the last
+                // Enter's panel has nothing to draw; {reason} is the
+                // diagram's own sentence, already translated.
+                << fill(tr("no diagram: {reason}"), {{"reason", printable(d.reason)}}) << '\n';
             return kOk;
         }
         if (const auto failed = write_file(*svg_path, diagram::svg(*d.scene))) {
-            err << "zentory-cli: cannot write " << printable(*svg_path) << ": " << *failed << '\n';
+            err << "zentory-cli: "
+                // TRANSLATORS: zentory-cli's error when the file --svg names
+                // cannot be written; {file} is its name, {reason} the
+                // system's reason.
+                << fill(tr("cannot write {file}: {reason}"),
+                        {{"file", printable(*svg_path)}, {"reason", *failed}})
+                << '\n';
             return kOutputError;
         }
     }

@@ -106,13 +106,21 @@ private:
     ReadingItem m_item;
 };
 
+// The panel's things in reading order, each where it stands on the form: a
+// mirrored form is read from the right, which is the same order.
+std::vector<ReadingItem> on_form(const PanelView* view) {
+    std::vector<ReadingItem> items = reading_order(view->panel());
+    for (ReadingItem& item : items) item.box = view->place(item.box);
+    return items;
+}
+
 // A panel: named by its title, described by its instructions, its children
 // its captions, fields and pictures in reading order.
 class PanelAccessible : public QAccessibleWidget {
 public:
     explicit PanelAccessible(PanelView* view)
         : QAccessibleWidget(view, QAccessible::Pane),
-          m_items(reading_order(view->panel())),
+          m_items(on_form(view)),
           m_ids(m_items.size(), 0) {}
     ~PanelAccessible() override {
         for (QAccessible::Id id : m_ids)

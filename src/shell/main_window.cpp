@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 
 #include "i18n/messages.h"
 #include "panels/link.h"
+#include "panels/mirror.h"
 #include "panels/registry.h"
 #include "shell/accessible.h"
 #include "shell/desktop.h"
@@ -19,6 +21,7 @@
 #include "shell/geometry.h"
 #include "shell/help_viewer.h"
 #include "shell/panel_view.h"
+#include "shell/physical_keys.h"
 #include "shell/pictures.h"
 #include "shell/working_window.h"
 
@@ -77,6 +80,19 @@ private:
 // A text of the catalog, in the language in use.
 QString qtr(std::string_view msgid) { return qstr(i18n::tr(msgid)); }
 
+// The first of actions whose caption's access letter is `letter`.
+QAction* with_access_letter(const QList<QAction*>& actions, QChar letter) {
+    if (letter.isNull()) return nullptr;
+    for (QAction* action : actions)
+        if (action->isVisible() && access_letter(action->text()) == letter) return action;
+    return nullptr;
+}
+
+// The letter a key event types, in lower case, or a null QChar.
+QChar typed_letter(const QKeyEvent& event) {
+    return event.text().size() == 1 ? event.text().front().toLower() : QChar();
+}
+
 // The start-up size of the window and its place on the screen, in twips.
 constexpr int kStartWidth = 6000;
 constexpr int kStartHeight = 3945;
@@ -100,7 +116,8 @@ MainWindow::MainWindow(eval::NumberFormat fmt, QWidget* parent)
     m_client->setObjectName(QStringLiteral("client"));
     // The panels are laid out in fixed places, left to right, whatever the
     // application's layout direction (-reverse): captions stay left of their
-    // fields and texts start at the left of their boxes.
+    // fields and texts start at the left of their boxes. Only a right-to-left
+    // language mirrors them (panels/mirror.h), each panel its own form.
     m_client->setLayoutDirection(Qt::LeftToRight);
     setCentralWidget(m_client);
     for (const panels::Panel* panel : panels::all_panels()) {
@@ -111,6 +128,53 @@ MainWindow::MainWindow(eval::NumberFormat fmt, QWidget* parent)
     m_working = new WorkingWindow(this);
     build_menus();
     startup_layout();
+    // Access letters typed on a keyboard layout of other letters
+    // (key_by_place).
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && key_by_place(watched, *static_cast<QKeyEvent*>(event)))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// A key that types no access letter of the menus, such as Alt and the key of
+// "s" on a Russian or Arabic layout, stands for the letter it types on a US
+// layout: Alt and it opens that menu of the bar, and in an open menu, or the
+// bar reached by F10, it chooses that item. The menus' own letters, in the
+// language in use, come first: they are matched before this is asked.
+bool MainWindow::key_by_place(QObject* target, const QKeyEvent& key) {
+    const Qt::KeyboardModifiers others =
+        key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(target);
+    if (menu != nullptr || target == menuBar()) {
+        if (others != Qt::NoModifier) return false;
+        const QList<QAction*> actions = menu ? menu->actions() : menuBar()->actions();
+        const QChar letter = us_letter(key);
+        if (with_access_letter(actions, typed_letter(key)) || !with_access_letter(actions, letter))
+            return false;
+        // The menu chooses by the letter as it would for a US layout.
+        QKeyEvent latin(QEvent::KeyPress, Qt::Key_A + (letter.unicode() - u'a'), key.modifiers(),
+                        QString(letter));
+        QCoreApplication::sendEvent(target, &latin);
+        return true;
+    }
+    auto* widget = qobject_cast<QWidget*>(target);
+    if (others != Qt::AltModifier || widget == nullptr || widget->window() != this) return false;
+    const QList<QAction*> bar = menuBar()->actions();
+    QAction* chosen = with_access_letter(bar, us_letter(key));
+    if (chosen == nullptr || with_access_letter(bar, typed_letter(key))) return false;
+    // Open, its first item chosen as Down chooses it, as its own letter
+    // opens it.
+    menuBar()->setActiveAction(chosen);
+    if (QMenu* opened = chosen->menu(); opened && opened->isVisible()) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(opened, &down);
+    }
+    return true;
 }
 
 void MainWindow::show_working() { m_working->open_beside(*this); }
@@ -169,6 +233,12 @@ void MainWindow::size_for(int window_width_twips, int window_height_twips,
     const QSize client = client_size(window_width_twips, window_height_twips, panel);
     m_client->setFixedSize(client);
     setFixedSize(client.width(), menuBar()->sizeHint().height() + client.height());
+    // A mirrored panel keeps its distance from the client area's right edge.
+    for (PanelView* view : m_panels) {
+        const panels::Panel& p = view->panel();
+        if (view->mirrored())
+            view->move(panels::mirrored_x(px(p.left), px(p.width), client.width()), px(p.top));
+    }
 }
 
 void MainWindow::show_panel(const panels::Panel& panel) {

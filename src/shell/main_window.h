@@ -14,6 +14,7 @@
 #include "shell/desktop.h"
 
 class QAction;
+class QKeyEvent;
 class QMessageBox;
 
 namespace zentory::shell {
@@ -28,6 +29,7 @@ class MainWindow : public QMainWindow {
 
 public:
     explicit MainWindow(eval::NumberFormat fmt, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Shows one panel, hides the others, shows the rule and sizes the window
     // for it, in place.
@@ -61,8 +63,12 @@ public:
     void show_working();
     WorkingWindow* working_window() const { return m_working; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void build_menus();
+    bool key_by_place(QObject* target, const QKeyEvent& key);
     // A short message in a window of its own; not modal, closed by Escape.
     void show_notice(const QString& title, const QString& text);
     void size_for(int window_width_twips, int window_height_twips, const panels::Panel& panel);

@@ -11,7 +11,9 @@
 #include <QTextLayout>
 #include <QToolTip>
 
+#include "i18n/messages.h"
 #include "panels/caption_fit.h"
+#include "panels/mirror.h"
 #include "shell/field_edit.h"
 #include "shell/fonts.h"
 #include "shell/geometry.h"
@@ -25,11 +27,14 @@ constexpr int kCaptionFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | 
 }  // namespace
 
 PanelView::PanelView(const panels::Panel& panel, const eval::NumberFormat& fmt, QWidget* parent)
-    : QWidget(parent), m_panel(panel), m_format(fmt) {
+    : QWidget(parent), m_panel(panel), m_format(fmt), m_mirrored(i18n::right_to_left()) {
     setObjectName(QString::fromUtf8(panel.name.data(), static_cast<qsizetype>(panel.name.size())));
     setFont(qfont(panel.font));
     setGeometry(px(panel.left), px(panel.top), px(panel.width), px(panel.height));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A mirrored form runs right to left; its fields' texts, numbers and
+    // formulas, still read left to right (panels/mirror.h).
+    if (m_mirrored) setLayoutDirection(Qt::RightToLeft);
 
     FieldEdit* previous = nullptr;
     for (std::size_t i = 0; i < panel.fields.size(); ++i) {
@@ -40,7 +45,11 @@ PanelView::PanelView(const panels::Panel& panel, const eval::NumberFormat& fmt, 
         const std::string_view name = panels::spoken_name(panel, field);
         edit->setAccessibleName(
             QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-        edit->setGeometry(px(field.box));
+        edit->setGeometry(place(field.box));
+        if (m_mirrored) {
+            edit->setLayoutDirection(Qt::LeftToRight);
+            edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
         edit->setReadOnly(field.locked);
         edit->set_decimal_separator(QString::fromStdString(fmt.decimal));
         const int index = static_cast<int>(i);
@@ -139,6 +148,18 @@ void PanelView::descriptions_changed(const std::vector<bool>& before) const {
     }
 }
 
+QRect PanelView::place(const QRect& box) const {
+    if (!m_mirrored) return box;
+    return {panels::mirrored_x(box.x(), box.width(), px(m_panel.width)), box.y(), box.width(),
+            box.height()};
+}
+
+QRect PanelView::place(const panels::Rect& box) const { return place(px(box)); }
+
+int PanelView::place_point(int x) const {
+    return m_mirrored ? panels::mirrored_point(px(x), px(m_panel.width)) : px(x);
+}
+
 const QPixmap& PanelView::background() const {
     return picture(m_panel.background, devicePixelRatioF());
 }
@@ -146,7 +167,7 @@ const QPixmap& PanelView::background() const {
 void PanelView::paintEvent(QPaintEvent* /*event*/) {
     QPainter p(this);
     // A painter takes the application's direction, not the widget's: the
-    // captions are laid out left to right like the panel.
+    // captions run the way the form does.
     p.setLayoutDirection(layoutDirection());
     p.fillRect(rect(), palette().window());
     // At a ratio between 1 and 2 the 2x pictures are scaled down a little.
@@ -155,7 +176,7 @@ void PanelView::paintEvent(QPaintEvent* /*event*/) {
     p.drawPixmap(0, 0, background());
 
     for (const panels::Picture& pic : m_panel.pictures)
-        p.drawPixmap(px(pic.box.x), px(pic.box.y), picture(pic.asset, devicePixelRatioF()));
+        p.drawPixmap(place(pic.box).topLeft(), picture(pic.asset, devicePixelRatioF()));
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
 
     QPen pen(Qt::white);
@@ -163,13 +184,13 @@ void PanelView::paintEvent(QPaintEvent* /*event*/) {
     for (const panels::Line& line : m_panel.lines) {
         pen.setStyle(line.dotted ? Qt::DotLine : Qt::SolidLine);
         p.setPen(pen);
-        p.drawLine(px(line.x1), px(line.y1), px(line.x2), px(line.y2));
+        p.drawLine(place_point(line.x1), px(line.y1), place_point(line.x2), px(line.y2));
     }
     pen.setStyle(Qt::SolidLine);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     for (const panels::Shape& shape : m_panel.shapes) {
-        const QRect box = px(shape.box);
+        const QRect box = place(shape.box);
         if (shape.kind == panels::ShapeKind::Circle) {
             const int d = std::min(box.width(), box.height());
             p.setRenderHint(QPainter::Antialiasing, true);
@@ -202,8 +223,8 @@ PanelView::DrawnCaption PanelView::fit(std::size_t index) const {
     const panels::Font& face = label.has_font ? label.font : m_panel.font;
     const QFont font = label.has_font ? qfont(face) : this->font();
     const QString text = display_text(panels::caption_text(label), face);
-    const QRect box = px(label.box);
-    const QRect room = px(panels::caption_room(m_panel, index));
+    const QRect box = place(label.box);
+    const QRect room = place(panels::caption_room(m_panel, index));
     const int lead = px(panels::caption_lead(m_panel, index));
     const auto sized = [&font](int size) {
         QFont f(font);
@@ -220,14 +241,18 @@ PanelView::DrawnCaption PanelView::fit(std::size_t index) const {
     const panels::CaptionFit how =
         panels::fit_caption(translated, box.width(), room.width(), lead, room.height(),
                             font.pixelSize(), measure, line_height);
+    // Set against the start of the box, its right edge in a mirrored form;
+    // text in the free space before the box, against its end.
+    const int start = m_mirrored ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft;
+    const int end = m_mirrored ? Qt::AlignLeft | Qt::AlignAbsolute : Qt::AlignRight;
+    const int flags = (kCaptionFlags & ~Qt::AlignLeft) | start;
     switch (how.step) {
-    case panels::FitStep::AsLaidOut: return {box, font, kCaptionFlags, text, {}, how.step};
-    case panels::FitStep::InRoom:
-        return {room, sized(how.pixel_size), kCaptionFlags, text, {}, how.step};
+    case panels::FitStep::AsLaidOut: return {box, font, flags, text, {}, how.step};
+    case panels::FitStep::InRoom: return {room, sized(how.pixel_size), flags, text, {}, how.step};
     case panels::FitStep::Leading:
-        return {room.adjusted(-lead, 0, 0, 0),
+        return {m_mirrored ? room.adjusted(0, 0, lead, 0) : room.adjusted(-lead, 0, 0, 0),
                 sized(how.pixel_size),
-                (kCaptionFlags & ~Qt::AlignLeft) | Qt::AlignRight,
+                (kCaptionFlags & ~Qt::AlignLeft) | end,
                 text,
                 {},
                 how.step};
@@ -269,12 +294,8 @@ PanelView::DrawnCaption PanelView::fit(std::size_t index) const {
             break;
     }
     lines << last;
-    return {room,
-            small,
-            Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-            lines.join(QLatin1Char('\n')),
-            text,
-            how.step};
+    return {room, small,   start | Qt::AlignTop | Qt::TextDontClip, lines.join(QLatin1Char('\n')),
+            text, how.step};
 }
 
 QString PanelView::caption_tooltip(std::size_t label) const { return drawn(label).full; }

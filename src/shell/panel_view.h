@@ -38,6 +38,13 @@ public:
     // The tooltip of labels[label]: its full text when it is drawn elided,
     // else empty.
     QString caption_tooltip(std::size_t label) const;
+    // Whether the form is mirrored for a right-to-left language
+    // (panels/mirror.h).
+    bool mirrored() const { return m_mirrored; }
+    // Where a box of the panel's table stands on the form, in pixels:
+    // mirrored in a mirrored form. The second takes a box in pixels.
+    QRect place(const panels::Rect& box) const;
+    QRect place(const QRect& box) const;
     // The step labels[label] took to show whole.
     panels::FitStep caption_step(std::size_t label) const { return drawn(label).step; }
     // The last Enter on this panel since the start or Reset, kept to be
@@ -64,6 +71,8 @@ private:
     bool filled(int field) const override;
     void key_pressed(int field, int key_code);
     const QPixmap& background() const;
+    // A line's point x, in twips, as the pixel column it is drawn in.
+    int place_point(int x) const;
 
     // A caption as it is drawn: where, in which font, and which text.
     struct DrawnCaption {
@@ -83,6 +92,7 @@ private:
 
     const panels::Panel& m_panel;
     const eval::NumberFormat& m_format;
+    const bool m_mirrored;
     std::vector<FieldEdit*> m_fields;
     // The field of the last Enter and the texts it started from; they become
     // an EnterReplay, with the window's number format (fixed for its life),

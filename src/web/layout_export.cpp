@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "panels/caption_fit.h"
+#include "panels/mirror.h"
 #include "panels/registry.h"
 #include "web/json_writer.h"
 
@@ -80,8 +81,11 @@ std::string_view asset_name(panels::Asset asset) {
     return "texture";
 }
 
-void write_box(JsonWriter& w, const panels::Rect& r) {
+// A box of a panel of `width` pixels; "rx" is its left edge in the mirrored
+// form of a right-to-left language (panels/mirror.h).
+void write_box(JsonWriter& w, const panels::Rect& r, int width) {
     w.field("x", px(r.x));
+    w.field("rx", panels::mirrored_x(px(r.x), px(r.w), width));
     w.field("y", px(r.y));
     w.field("w", px(r.w));
     w.field("h", px(r.h));
@@ -100,12 +104,14 @@ void write_panel(JsonWriter& w, const Panel& p) {
     w.begin_object();
     w.field("name", p.name);
     w.field("menuItem", p.menu_item);
+    const ClientSize client = client_size(p.window_width, p.window_height, p);
     w.field("x", px(p.left));
+    w.field("rx", panels::mirrored_x(px(p.left), px(p.width), client.width));
     w.field("y", px(p.top));
     w.field("w", px(p.width));
     w.field("h", px(p.height));
     write_font(w, p.font);
-    const ClientSize client = client_size(p.window_width, p.window_height, p);
+    const int width = px(p.width);
     w.key("client");
     w.begin_object();
     w.field("w", client.width);
@@ -118,7 +124,7 @@ void write_panel(JsonWriter& w, const Panel& p) {
     for (const panels::Field& f : p.fields) {
         w.begin_object();
         w.field("name", f.name);
-        write_box(w, f.box);
+        write_box(w, f.box, width);
         w.field("locked", f.locked);
         w.field("label", panels::accessible_name(p, f));
         w.end_object();
@@ -133,7 +139,7 @@ void write_panel(JsonWriter& w, const Panel& p) {
         w.field("control", l.control);
         const panels::Font& font = l.has_font ? l.font : p.font;
         w.field("text", display_text(l.caption, font));
-        write_box(w, l.box);
+        write_box(w, l.box, width);
         w.field("color", css_colour(l.rgb));
         w.field("title", l.rgb == panels::kTitleGreen);
         if (l.has_font) write_font(w, l.font);
@@ -141,9 +147,10 @@ void write_panel(JsonWriter& w, const Panel& p) {
         // (panels/caption_fit.h).
         w.key("room");
         w.begin_object();
-        write_box(w, panels::caption_room(p, i));
+        write_box(w, panels::caption_room(p, i), width);
         w.end_object();
-        // The free width before the box, for a caption that needs more.
+        // The free width before the box, for a caption that needs more
+        // (after it, in a mirrored form).
         w.field("lead", px(panels::caption_lead(p, i)));
         w.end_object();
     }
@@ -154,8 +161,10 @@ void write_panel(JsonWriter& w, const Panel& p) {
     for (const panels::Line& l : p.lines) {
         w.begin_object();
         w.field("x1", px(l.x1));
+        w.field("rx1", panels::mirrored_point(px(l.x1), width));
         w.field("y1", px(l.y1));
         w.field("x2", px(l.x2));
+        w.field("rx2", panels::mirrored_point(px(l.x2), width));
         w.field("y2", px(l.y2));
         w.field("dotted", l.dotted);
         w.end_object();
@@ -167,7 +176,7 @@ void write_panel(JsonWriter& w, const Panel& p) {
     for (const panels::Shape& s : p.shapes) {
         w.begin_object();
         w.field("kind", s.kind == panels::ShapeKind::Circle ? "circle" : "rectangle");
-        write_box(w, s.box);
+        write_box(w, s.box, width);
         w.end_object();
     }
     w.end_array();
@@ -177,7 +186,7 @@ void write_panel(JsonWriter& w, const Panel& p) {
     for (const panels::Picture& pic : p.pictures) {
         w.begin_object();
         w.field("asset", asset_name(pic.asset));
-        write_box(w, pic.box);
+        write_box(w, pic.box, width);
         w.end_object();
     }
     w.end_array();

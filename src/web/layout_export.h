@@ -50,6 +50,8 @@ std::span<const MenuItem> menu_items();
 // The whole document:
 // {"panels": [{name, menuItem, x, y, width, height, font, client, background,
 //              fields, labels, lines, shapes, pictures}, ...],
+// with every box's and line point's x also mirrored ("rx", "rx1", "rx2") for
+// the form of a right-to-left language (panels/mirror.h),
 //  "about": name, "menu": [{name, caption, command, panel?, items?}, ...]}
 std::string layout_json();
 

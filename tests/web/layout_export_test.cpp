@@ -194,13 +194,13 @@ TEST(LayoutExport, NamesEveryPanelFieldAndMenuItem) {
     for (
         const std::string_view needle :
         {R"("name":"Picture22")", R"("name":"Picture18","menuItem":"mnuperiod")",
-         R"("name":"con5C","x":80,"y":32,"w":105,"h":24,"locked":false,"label":"Celsius")",
+         R"("name":"con5C","x":80,"rx":8,"y":32,"w":105,"h":24,"locked":false,"label":"Celsius")",
          R"("name":"ap3ar")", R"("locked":true,"label":"Area")", R"("about":"Picture22")",
          R"("name":"mc","command":"panel","caption":"&More Converions","panel":"Picture5")",
          R"("caption":"&Conversions       ")", R"("command":"calculator")",
          // "Rod (Pole)": its box reaches under its field; its room stops short of it, and
-         // reaches down to the row under it.
-         R"("x":8,"y":176,"w":73,"h":17,"color":"#ffffff","title":false,"room":{"x":8,"y":176,"w":70,"h":31},"lead":6})",
+         // reaches down to the row under it. Mirrored ("rx") in a panel 385 pixels wide.
+         R"("x":8,"rx":304,"y":176,"w":73,"h":17,"color":"#ffffff","title":false,"room":{"x":8,"rx":307,"y":176,"w":70,"h":31},"lead":6})",
          R"("captionFloorPercent":80)"}) {
         EXPECT_NE(json.find(needle), std::string::npos) << needle;
     }
