@@ -39,9 +39,13 @@ function attributes(list) {
 function cssFont(font) {
     return `${font.bold ? 'bold ' : ''}${font.px}px ${font.family}`;
 }
+// A box's place: its left edge in the left-to-right form and in the form of
+// a right-to-left language, which the document's direction chooses between
+// (zentory.css).
 function place(box) {
     const size = box.w === undefined ? '' : `width:${box.w}px;height:${box.h}px;`;
-    return `left:${box.x}px;top:${box.y}px;${size}`;
+    const mirrored = box.rx === undefined ? '' : `--rx:${box.rx}px;`;
+    return `--x:${box.x}px;${mirrored}top:${box.y}px;${size}`;
 }
 
 // Captions mark their access key with '&': the caption without it, and the key.
@@ -119,12 +123,16 @@ export function workingBefore(p) {
 }
 
 // Lines and outlines in white, one pixel wide, on pixel centres as the
-// window draws them; a circle is the largest that fits its box.
-function diagram(p) {
+// window draws them; a circle is the largest that fits its box. Drawn twice:
+// as laid out, and mirrored for a right-to-left language, which the
+// document's direction chooses between (zentory.css).
+function strokes(p, mirrored) {
+    const x = (thing) => (mirrored ? thing.rx : thing.x);
     const parts = [];
     for (const l of p.lines) {
         parts.push(`<line${attributes({
-            x1: l.x1 + 0.5, y1: l.y1 + 0.5, x2: l.x2 + 0.5, y2: l.y2 + 0.5,
+            x1: (mirrored ? l.rx1 : l.x1) + 0.5, y1: l.y1 + 0.5,
+            x2: (mirrored ? l.rx2 : l.x2) + 0.5, y2: l.y2 + 0.5,
             stroke: '#fff', 'stroke-width': 1, 'shape-rendering': 'crispEdges',
             'stroke-dasharray': l.dotted ? '1 2' : undefined,
         })}/>`);
@@ -134,19 +142,22 @@ function diagram(p) {
             const d = Math.min(s.w, s.h);
             const r = (d - 1) / 2;
             parts.push(`<circle${attributes({
-                cx: s.x + Math.trunc((s.w - d) / 2) + r, cy: s.y + Math.trunc((s.h - d) / 2) + r, r,
+                cx: x(s) + Math.trunc((s.w - d) / 2) + r, cy: s.y + Math.trunc((s.h - d) / 2) + r, r,
                 fill: 'none', stroke: '#fff', 'stroke-width': 1,
             })}/>`);
         } else {
             parts.push(`<rect${attributes({
-                x: s.x + 0.5, y: s.y + 0.5, width: s.w - 1, height: s.h - 1,
+                x: x(s) + 0.5, y: s.y + 0.5, width: s.w - 1, height: s.h - 1,
                 fill: 'none', stroke: '#fff', 'stroke-width': 1, 'shape-rendering': 'crispEdges',
             })}/>`);
         }
     }
+    return `<g class="${mirrored ? 'rtl' : 'ltr'}">${parts.join('')}</g>`;
+}
+function diagram(p) {
     return `<svg${attributes({
         class: 'diagram', width: p.w, height: p.h, 'aria-hidden': 'true', focusable: 'false',
-    })}>${parts.join('')}</svg>`;
+    })}>${strokes(p, false)}${strokes(p, true)}</svg>`;
 }
 
 // Lazily: a picture of a panel that is not shown (the About panel's, when
@@ -154,7 +165,7 @@ function diagram(p) {
 function picture(asset, box) {
     return `<img${attributes({
         src: PICTURES[asset], alt: PICTURE_TEXT[asset] ?? '', loading: 'lazy', draggable: 'false',
-        style: place({ x: box.x, y: box.y }),
+        style: place({ x: box.x, rx: box.rx, y: box.y }),
     })}>`;
 }
 

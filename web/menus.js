@@ -103,8 +103,16 @@ function moveOnBar(entry, by) {
     else focusEntry(next);
 }
 
-function byAccessKey(entry, key) {
-    return itemsOf(listOf(entry)).find((e) => e.dataset.key === key.toLowerCase());
+// The item a key press stands for among items: the one whose access letter
+// the key types or, where none has it (a Russian or Arabic keyboard layout
+// types its own letters), the one whose access letter the same key types on
+// a US layout ("KeyS").
+function byAccessKey(items, event) {
+    const typed = event.key.length === 1 &&
+        items.find((e) => e.dataset.key === event.key.toLowerCase());
+    if (typed) return typed;
+    const physical = /^Key([A-Z])$/.exec(event.code ?? '');
+    return physical ? items.find((e) => e.dataset.key === physical[1].toLowerCase()) : undefined;
 }
 
 function onMenuKey(event) {
@@ -158,7 +166,7 @@ function onMenuKey(event) {
         handled = false;
         break;
     default: {
-        const match = event.key.length === 1 && !event.altKey && byAccessKey(entry, event.key);
+        const match = !event.altKey && byAccessKey(itemsOf(listOf(entry)), event);
         if (match) activate(match);
         else handled = false;
     }
@@ -218,8 +226,8 @@ export function startMenuBar() {
             focusEntry(itemsOf(menubar)[0]);
             return;
         }
-        if (!event.altKey || event.ctrlKey || event.metaKey || event.key.length !== 1) return;
-        const entry = itemsOf(menubar).find((e) => e.dataset.key === event.key.toLowerCase());
+        if (!event.altKey || event.ctrlKey || event.metaKey) return;
+        const entry = byAccessKey(itemsOf(menubar), event);
         if (!entry) return;
         event.preventDefault();
         if (!menubar.contains(document.activeElement)) returnFocus = document.activeElement;

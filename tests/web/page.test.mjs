@@ -349,6 +349,59 @@ describe('panels', () => {
     });
 });
 
+describe('right to left', () => {
+    // Where each thing of a panel stands, in CSS pixels from the panel's left
+    // edge: fields, captions, pictures, and the lines and rectangles drawn.
+    const placesOf = (page, panel) => page.evaluate((p) => {
+        const section = document.getElementById(p);
+        const left = section.getBoundingClientRect().left;
+        const boxes = [...section.querySelectorAll(':scope > input, :scope > .caption, :scope > img')]
+            .map((e) => { const r = e.getBoundingClientRect(); return { x: r.left - left, w: r.width }; });
+        const strokes = [...section.querySelectorAll('.diagram g')]
+            .filter((g) => getComputedStyle(g).display !== 'none')
+            .flatMap((g) => [...g.children])
+            .map((e) => (e.localName === 'line' ? [+e.getAttribute('x1'), +e.getAttribute('x2')]
+                : [+e.getAttribute('x'), +e.getAttribute('x') + +e.getAttribute('width')]));
+        const client = document.getElementById('client').getBoundingClientRect();
+        return { width: section.offsetWidth, boxes, strokes, fromRight: client.right - section.getBoundingClientRect().right,
+            fromLeft: section.getBoundingClientRect().left - client.left };
+    }, panel);
+
+    test('with dir="rtl" every panel\'s form is mirrored, its fields\' numbers still left to right', async () => {
+        const page = await openPage({ hash: '#Picture9' });
+        for (const panel of ['Picture9', 'Picture22', 'Picture10']) {
+            await page.evaluate((p) => { location.hash = `#${p}`; }, panel);
+            await page.waitForFunction((p) => !document.getElementById(p)?.hidden, {}, panel);
+            await page.evaluate(() => { document.documentElement.dir = 'ltr'; });
+            const ltr = await placesOf(page, panel);
+            await page.evaluate(() => { document.documentElement.dir = 'rtl'; });
+            const rtl = await placesOf(page, panel);
+            assert.equal(rtl.boxes.length, ltr.boxes.length);
+            ltr.boxes.forEach((b, i) => assert.equal(rtl.boxes[i].x, ltr.width - b.x - b.w, `${panel} box ${i}`));
+            assert.equal(rtl.strokes.length, ltr.strokes.length);
+            // A line's ends, a rectangle's sides: each a mirror image.
+            const sorted = (xs) => [...xs].sort((a, b) => a - b);
+            ltr.strokes.forEach((xs, i) => assert.deepEqual(
+                sorted(rtl.strokes[i]), sorted(xs.map((x) => ltr.width - x)), `${panel} stroke ${i}`));
+            assert.equal(rtl.fromRight, ltr.fromLeft, panel);
+        }
+        // The quadratic's "a =" stands right of its field, whose text reads
+        // left to right against its right edge.
+        const quadratic = await page.evaluate(() => {
+            const field = document.querySelector('input[name="ap1a"]');
+            const caption = [...document.querySelectorAll('#Picture10 .caption')].find((c) => /^a\s+=$/.test(c.textContent));
+            const style = getComputedStyle(field);
+            return { field: field.getBoundingClientRect().right, caption: caption.getBoundingClientRect().left,
+                direction: style.direction, align: style.textAlign };
+        });
+        assert.ok(quadratic.caption > quadratic.field, JSON.stringify(quadratic));
+        assert.equal(quadratic.direction, 'ltr');
+        assert.equal(quadratic.align, 'right');
+        assert.deepEqual(page.errors, []);
+        await page.close();
+    });
+});
+
 describe('number format', () => {
     test('the browser\'s language gives the separators', async () => {
         const page = await openPage({
@@ -514,6 +567,26 @@ describe('small screens', () => {
         if (process.env.ZENTORY_WEB_SCREENSHOTS) {
             await page.screenshot({ path: path.join(process.env.ZENTORY_WEB_SCREENSHOTS, 'phone-Picture15.png') });
         }
+        await page.close();
+    });
+
+    test('on a Russian keyboard layout the keys of the access letters still reach the menus', async () => {
+        const page = await openPage();
+        // What a Russian layout sends: its own letter, and the key's place.
+        const press = (key, code, altKey = false) => page.evaluate((k, c, alt) => {
+            document.activeElement.dispatchEvent(new KeyboardEvent('keydown',
+                { key: k, code: c, altKey: alt, bubbles: true, cancelable: true }));
+        }, key, code, altKey);
+        await press('ы', 'KeyS', true);
+        assert.equal(await focused(page), 'mnucon');
+        await press('к', 'KeyR');
+        assert.equal(await focused(page), 'tve');
+        await press('й', 'KeyQ');
+        assert.equal(await shownPanel(page), 'Picture10');
+        // A key of no access letter opens nothing.
+        await press('я', 'KeyZ', true);
+        assert.equal(await page.$$eval('[aria-expanded="true"]', (l) => l.length), 0);
+        assert.deepEqual(page.errors, []);
         await page.close();
     });
 
