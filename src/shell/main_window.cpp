@@ -93,6 +93,15 @@ QChar typed_letter(const QKeyEvent& event) {
     return event.text().size() == 1 ? event.text().front().toLower() : QChar();
 }
 
+// The US letter of the key's place, for a key of a layout of other letters
+// (Cyrillic, Arabic); a null QChar for a key that types a Latin letter, whose
+// layout (French, Dvorak) has the access letters in other places.
+QChar letter_by_place(const QKeyEvent& event) {
+    const QChar typed = typed_letter(event);
+    if (typed >= u'a' && typed <= u'z') return {};
+    return us_letter(event);
+}
+
 // The start-up size of the window and its place on the screen, in twips.
 constexpr int kStartWidth = 6000;
 constexpr int kStartHeight = 3945;
@@ -153,7 +162,7 @@ bool MainWindow::key_by_place(QObject* target, const QKeyEvent& key) {
     if (menu != nullptr || target == menuBar()) {
         if (others != Qt::NoModifier) return false;
         const QList<QAction*> actions = menu ? menu->actions() : menuBar()->actions();
-        const QChar letter = us_letter(key);
+        const QChar letter = letter_by_place(key);
         if (with_access_letter(actions, typed_letter(key)) || !with_access_letter(actions, letter))
             return false;
         // The menu chooses by the letter as it would for a US layout.
@@ -165,7 +174,7 @@ bool MainWindow::key_by_place(QObject* target, const QKeyEvent& key) {
     auto* widget = qobject_cast<QWidget*>(target);
     if (others != Qt::AltModifier || widget == nullptr || widget->window() != this) return false;
     const QList<QAction*> bar = menuBar()->actions();
-    QAction* chosen = with_access_letter(bar, us_letter(key));
+    QAction* chosen = with_access_letter(bar, letter_by_place(key));
     if (chosen == nullptr || with_access_letter(bar, typed_letter(key))) return false;
     // Open, its first item chosen as Down chooses it, as its own letter
     // opens it.

@@ -286,10 +286,13 @@ TEST(WindowKeyboard, AccessLettersByTheirPlaceOnARussianLayout) {
     press_by_place(QApplication::activePopupWidget(), 'q', QStringLiteral("й"), Qt::NoModifier);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(window.visible_panel()->objectName(), QStringLiteral("Picture10"));
-    // A key of no access letter, or without Alt, opens nothing.
+    // A key of no access letter, a Latin letter in another place (the key
+    // of S types "o" on a Dvorak layout), or a key without Alt opens nothing.
     FieldEdit* a = window.visible_panel()->fields().front();
     a->setFocus();
     press_by_place(a, 'z', QStringLiteral("я"), Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    press_by_place(a, 's', QStringLiteral("o"), Qt::AltModifier);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     a->clear();
     press_by_place(a, 's', QStringLiteral("ы"), Qt::NoModifier);
