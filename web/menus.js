@@ -104,13 +104,13 @@ function moveOnBar(entry, by) {
 }
 
 // The item a key press stands for among items: the one whose access letter
-// the key types or, where none has it (a Russian or Arabic keyboard layout
-// types its own letters), the one whose access letter the same key types on
-// a US layout ("KeyS").
+// the key types or, where none has it and the key types no Latin letter (a
+// Russian or Arabic keyboard layout), the one whose access letter the same
+// key types on a US layout ("KeyS").
 function byAccessKey(items, event) {
     const typed = event.key.length === 1 &&
         items.find((e) => e.dataset.key === event.key.toLowerCase());
-    if (typed) return typed;
+    if (typed || /^[a-z]$/i.test(event.key)) return typed;
     const physical = /^Key([A-Z])$/.exec(event.code ?? '');
     return physical ? items.find((e) => e.dataset.key === physical[1].toLowerCase()) : undefined;
 }

@@ -583,9 +583,12 @@ describe('small screens', () => {
         assert.equal(await focused(page), 'tve');
         await press('й', 'KeyQ');
         assert.equal(await shownPanel(page), 'Picture10');
-        // A key of no access letter opens nothing.
-        await press('я', 'KeyZ', true);
-        assert.equal(await page.$$eval('[aria-expanded="true"]', (l) => l.length), 0);
+        // A key of no access letter, or a Latin letter in another place (the
+        // key of S types "o" on a Dvorak layout), opens nothing.
+        for (const [key, code] of [['я', 'KeyZ'], ['o', 'KeyS']]) {
+            await press(key, code, true);
+            assert.equal(await page.$$eval('[aria-expanded="true"]', (l) => l.length), 0, key);
+        }
         assert.deepEqual(page.errors, []);
         await page.close();
     });
