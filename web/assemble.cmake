@@ -49,10 +49,14 @@ endif()
 file(MAKE_DIRECTORY ${SITE}/lang)
 while(catalogs)
     list(POP_FRONT catalogs language po)
-    execute_process(COMMAND ${MSGGREP} ${locations} -o ${SITE}/lang/${language}.po ${po}
-                    COMMAND_ERROR_IS_FATAL ANY)
-    execute_process(COMMAND ${MSGFMT} --check --no-hash -o ${SITE}/lang/${language}.mo
-                            ${SITE}/lang/${language}.po
+    # The pseudo-language's catalog, made for testing, goes in whole.
+    if(language STREQUAL "en_XA")
+        set(part ${po})
+    else()
+        set(part ${SITE}/lang/${language}.po)
+        execute_process(COMMAND ${MSGGREP} ${locations} -o ${part} ${po} COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+    execute_process(COMMAND ${MSGFMT} --check --no-hash -o ${SITE}/lang/${language}.mo ${part}
                     COMMAND_ERROR_IS_FATAL ANY)
     file(REMOVE ${SITE}/lang/${language}.po)
     if(EXISTS ${SOURCE}/assets/help/${language}/Readme.html)

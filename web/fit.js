@@ -11,6 +11,25 @@ import { pageLayout } from './layout.js';
 
 const textRange = document.createRange();
 
+// The extent of the caption's words as drawn: the spaces at the end of a
+// line hang beyond it and do not count.
+function wordBounds(caption) {
+    let left = Infinity;
+    let right = -Infinity;
+    for (const node of caption.childNodes) {
+        if (node.nodeType !== Node.TEXT_NODE) continue;
+        for (const word of node.data.matchAll(/\S+/g)) {
+            textRange.setStart(node, word.index);
+            textRange.setEnd(node, word.index + word[0].length);
+            for (const r of textRange.getClientRects()) {
+                left = Math.min(left, r.left);
+                right = Math.max(right, r.right);
+            }
+        }
+    }
+    return right > left ? right - left : 0;
+}
+
 // The text's extent, word-wrapped in `width` pixels at `size`: its widest
 // line and the height of its lines, in the panel's own pixels (a phone's
 // zoom of the client area apart).
@@ -20,15 +39,7 @@ function measureText(caption, size, width) {
     caption.style.height = 'auto';
     const box = caption.getBoundingClientRect();
     const scale = caption.offsetWidth ? box.width / caption.offsetWidth : 1;
-    textRange.selectNodeContents(caption);
-    let left = Infinity;
-    let right = -Infinity;
-    for (const r of textRange.getClientRects()) {
-        left = Math.min(left, r.left);
-        right = Math.max(right, r.right);
-    }
-    const w = right > left ? (right - left) / scale : 0;
-    return { w, h: box.height / scale };
+    return { w: wordBounds(caption) / scale, h: box.height / scale };
 }
 
 // One line's height of the caption's font at `size`.
@@ -57,7 +68,10 @@ function fitCaption(caption, label, fullSize, floorPercent) {
         return m.w <= within && m.h <= Math.max(room.h, oneLineHeight(caption, size));
     };
     if (fits(fullSize, label.w, room.w)) {
-        placeCaption(caption, label, fullSize);
+        // A word wider than the box reaches into the room: to the right, as
+        // the panel is laid out, whichever way the caption's script runs.
+        const { w } = measureText(caption, fullSize, label.w);
+        placeCaption(caption, { ...label, w: Math.max(label.w, Math.ceil(w)) }, fullSize);
         return;
     }
     for (let size = fullSize; size >= floor; size--) {

@@ -136,8 +136,8 @@ void write_panel(JsonWriter& w, const Panel& p) {
         const std::string_view caption = panels::caption_text(l);
         w.field("text", display_text(caption, font));
         // A translated caption may outgrow its box; an English one keeps its
-        // layout (panels/caption_fit.h).
-        w.field("translated", caption != l.caption);
+        // layout (panels/caption_fit.h). Said only of a translated one.
+        if (caption != l.caption) w.field("translated", true);
         write_box(w, l.box);
         w.field("color", css_colour(l.rgb));
         w.field("title", l.rgb == panels::kTitleGreen);

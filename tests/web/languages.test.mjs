@@ -42,13 +42,16 @@ async function openIn({ wanted, hash = '' } = {}) {
 
 const frame = (page) => page.evaluate(() => ({
     lang: document.documentElement.lang,
-    dir: document.documentElement.dir,
+    dir: document.documentElement.dir || 'ltr',
     menus: [...document.querySelectorAll('#menubar > li > [role="menuitem"]')].map((e) => e.textContent),
     formatLabel: document.querySelector('label[for="number-format"]').textContent,
     chosen: document.getElementById('language').value,
 }));
 
-const fetchedLanguageFiles = () => run.server.requests.filter((r) => /^\/(lang|help)\//.test(r));
+// The language files the page asked for, from the network or the service
+// worker's cache.
+const fetchedLanguageFiles = (page) => page.evaluate(() => performance.getEntriesByType('resource')
+    .map((e) => new URL(e.name).pathname).filter((p) => /^\/(lang|help)\//.test(p)));
 
 describe('choosing the language', () => {
     test('the page follows the browser\'s languages, and fetches only the language it shows', async () => {
@@ -65,7 +68,6 @@ describe('choosing the language', () => {
             [['sw'], '', 'ltr'],
         ];
         for (const [wanted, code, dir] of cases) {
-            run.server.requests.length = 0;
             const page = await openIn({ wanted });
             const shown = await frame(page);
             const expected = code ? view(code) : null;
@@ -75,24 +77,27 @@ describe('choosing the language', () => {
             assert.deepEqual(shown.menus,
                 expected?.layout.menu.map((m) => m.caption.replace('&', '')) ?? ENGLISH_MENUS, `${wanted}`);
             assert.equal(shown.formatLabel, expected?.messages.numberFormat ?? 'Number format');
-            assert.deepEqual(fetchedLanguageFiles().sort(),
+            // Its view and catalog (and the browser may ask for its manifest).
+            const fetched = await fetchedLanguageFiles(page);
+            assert.deepEqual(fetched.filter((f) => !f.endsWith('.webmanifest')).sort(),
                 code ? [`/lang/${code}.json`, `/lang/${code}.mo`] : [], `${wanted}`);
+            assert.ok(fetched.every((f) => f.startsWith(`/lang/${code}.`)), `${wanted}: ${fetched}`);
             assert.deepEqual(page.errors, []);
             await page.close();
         }
     });
 
     test('the selector changes the page at once, keeps the fields, and is remembered', async () => {
-        const page = await openIn({ hash: '#Picture1' });
+        const page = await openIn({ hash: '#Picture16' });
         await typeInto(page, 'q1w', '1,5');
         await page.select('#language', 'de');
         await page.waitForFunction(() => document.documentElement.lang === 'de');
         const de = view('de');
         assert.deepEqual((await frame(page)).menus, de.layout.menu.map((m) => m.caption.replace('&', '')));
-        assert.equal(await shownPanel(page), 'Picture1');
-        assert.deepEqual((await fields(page, 'Picture1')).q1w, '1,5');
-        const caption = de.layout.panels.find((p) => p.name === 'Picture1').labels.find((l) => l.translated).text;
-        assert.ok(await page.$$eval('#Picture1 .caption', (l, t) => l.some((e) => e.textContent === t), caption));
+        assert.equal(await shownPanel(page), 'Picture16');
+        assert.deepEqual((await fields(page, 'Picture16')).q1w, '1,5');
+        const caption = de.layout.panels.find((p) => p.name === 'Picture16').labels.find((l) => l.translated).text;
+        assert.ok(await page.$$eval('#Picture16 .caption', (l, t) => l.some((e) => e.textContent === t), caption));
         // Arabic: right to left, the panel keeps its form.
         await page.select('#language', 'ar');
         await page.waitForFunction(() => document.documentElement.dir === 'rtl');
@@ -126,7 +131,7 @@ function cliWorking(language, args) {
 describe('the core\'s texts', () => {
     test('the working on the page is zentory-cli\'s in the same language', { skip: !cli }, async () => {
         const problems = [
-            ['de', 'Picture1', [['q1w', '1.5'], ['q1t', '3']], 'q1w'],
+            ['de', 'Picture16', [['q1w', '1.5'], ['q1t', '3']], 'q1w'],
             ['ja', 'Picture9', [['ap3a', '3'], ['ap3b', '4']], 'ap3a'],
             ['ar', 'Picture5', [['con5C', '100.5']], 'con5C'],
         ];
@@ -174,12 +179,17 @@ function textProblems() {
         if (e.classList.contains('elided')) {
             bounds = e.getBoundingClientRect();
         } else {
-            range.selectNodeContents(e);
-            for (const r of range.getClientRects()) {
-                if (!r.width) continue;
-                bounds = bounds
-                    ? { left: Math.min(bounds.left, r.left), top: Math.min(bounds.top, r.top), right: Math.max(bounds.right, r.right), bottom: Math.max(bounds.bottom, r.bottom) }
-                    : { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+            // Its words: the spaces that end a line hang beyond it unseen.
+            for (const node of e.childNodes) {
+                for (const word of (node.data ?? '').matchAll(/\S+/g)) {
+                    range.setStart(node, word.index);
+                    range.setEnd(node, word.index + word[0].length);
+                    for (const r of range.getClientRects()) {
+                        bounds = bounds
+                            ? { left: Math.min(bounds.left, r.left), top: Math.min(bounds.top, r.top), right: Math.max(bounds.right, r.right), bottom: Math.max(bounds.bottom, r.bottom) }
+                            : { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+                    }
+                }
             }
         }
         return { e, text: e.textContent, bounds };

@@ -239,7 +239,7 @@ TEST(WebApiLanguage, UsesTheCatalogItIsGiven) {
     }
     // A translated caption says so; letters and "=" stay as laid out.
     EXPECT_NE(json.find(R"("translated":true)"), std::string::npos);
-    EXPECT_NE(json.find(R"("text":"=","translated":false)"), std::string::npos);
+    EXPECT_NE(json.find(R"("text":"=","x")"), std::string::npos);
 
     ASSERT_EQ(use("", ""), 0);
     EXPECT_EQ(i18n::language(), "");
