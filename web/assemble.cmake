@@ -11,9 +11,9 @@
 # writes that language's view, and its help document in help/LANG/; these are
 # fetched when the language is used, and kept for offline use once fetched.
 #   cmake -DSOURCE=<repo> -DSITE=<folder> -DMODULE=<zentory.wasm> -DNODE=<node>
-#         -DMSGFMT=<msgfmt> -DMSGGREP=<msggrep> [-DPSEUDO_PO=<en_XA.po>]
+#         -DMSGFMT=<msgfmt> -DMSGGREP=<msggrep> -DMSGMERGE=<msgmerge> [-DPSEUDO_PO=<en_XA.po>]
 #         -P web/assemble.cmake
-foreach(var SOURCE SITE MODULE NODE MSGFMT MSGGREP)
+foreach(var SOURCE SITE MODULE NODE MSGFMT MSGGREP MSGMERGE)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "assemble.cmake needs -D${var}=...")
     endif()
@@ -47,6 +47,11 @@ if(PSEUDO_PO)
     list(APPEND catalogs en_XA ${PSEUDO_PO})
 endif()
 file(MAKE_DIRECTORY ${SITE}/lang)
+# The page's messages, by the template's references (a catalog's own may be
+# older), then each language's translations of them.
+set(page_template ${SITE}/lang/page.pot)
+execute_process(COMMAND ${MSGGREP} ${locations} -o ${page_template} ${SOURCE}/po/zentory.pot
+                COMMAND_ERROR_IS_FATAL ANY)
 while(catalogs)
     list(POP_FRONT catalogs language po)
     # The pseudo-language's catalog, made for testing, goes in whole.
@@ -54,7 +59,8 @@ while(catalogs)
         set(part ${po})
     else()
         set(part ${SITE}/lang/${language}.po)
-        execute_process(COMMAND ${MSGGREP} ${locations} -o ${part} ${po} COMMAND_ERROR_IS_FATAL ANY)
+        execute_process(COMMAND ${MSGMERGE} --quiet --no-fuzzy-matching -o ${part} ${po} ${page_template}
+                        COMMAND_ERROR_IS_FATAL ANY)
     endif()
     execute_process(COMMAND ${MSGFMT} --check --no-hash -o ${SITE}/lang/${language}.mo ${part}
                     COMMAND_ERROR_IS_FATAL ANY)
@@ -64,6 +70,7 @@ while(catalogs)
                        ${SITE}/help/${language}/Readme.html COPYONLY)
     endif()
 endwhile()
+file(REMOVE ${page_template})
 execute_process(COMMAND ${NODE} ${SOURCE}/web/inline.mjs ${SOURCE}/web ${SITE}/zentory.wasm
                         ${SITE}/index.html
                 COMMAND_ERROR_IS_FATAL ANY)
