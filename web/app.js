@@ -50,7 +50,7 @@ function start() {
         }, () => {});
     });
 }
-// In English the page starts at once; in another language once the first
-// view is in it (its view was fetched as the page began, index.html).
-if (window.zentoryView) startInLanguage().then(start);
-else start();
+// In another language, the first view takes it first (its view was read
+// with the page, index.html).
+if (window.zentoryLanguage) startInLanguage();
+start();

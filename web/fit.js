@@ -63,9 +63,15 @@ function placeCaption(caption, box, size) {
 function fitCaption(caption, label, fullSize, floorPercent) {
     const { room, lead } = label;
     const floor = Math.max(1, Math.ceil((fullSize * floorPercent) / 100));
+    const lines = new Map();  // one line's height, by size
+    const lineAt = (size) => {
+        if (!lines.has(size)) lines.set(size, oneLineHeight(caption, size));
+        return lines.get(size);
+    };
     const fits = (size, width, within) => {
         const m = measureText(caption, size, width);
-        return m.w <= within && m.h <= Math.max(room.h, oneLineHeight(caption, size));
+        // Only a text taller than its room needs its line's height.
+        return m.w <= within && (m.h <= room.h || m.h <= lineAt(size));
     };
     if (fits(fullSize, label.w, room.w)) {
         // A word wider than the box reaches into the room: to the right, as
@@ -92,9 +98,8 @@ function fitCaption(caption, label, fullSize, floorPercent) {
     }
     // As many lines as the room holds, the last cut off with an ellipsis.
     placeCaption(caption, room, floor);
-    const lines = Math.max(1, Math.floor(room.h / oneLineHeight(caption, floor)));
     caption.classList.add('elided');
-    caption.style.webkitLineClamp = String(lines);
+    caption.style.webkitLineClamp = String(Math.max(1, Math.floor(room.h / lineAt(floor))));
     caption.title = label.text;
     caption.setAttribute('aria-label', label.text);
 }

@@ -3,11 +3,12 @@
 // page is read, from the choice kept in this browser or the browser's
 // languages; index.html), or the one chosen under the window, kept in this
 // browser. English is the page as built. Every other language has, beside
-// the page, its view (lang/LANG.json: the page's own texts and the panels'
-// layout in that language, which the build writes with the core and the
-// language's catalog, web/languages.mjs) and its catalog for the core
-// (lang/LANG.mo), which writes the working and every note in it. Each is
-// fetched when the language is first used.
+// the page, its view (lang/LANG.js, which sets window.zentoryView: the page's
+// own texts and the panels' layout in that language, which the build writes
+// with the core and the language's catalog, web/languages.mjs) and its
+// catalog for the core (lang/LANG.mo), which writes the working and every
+// note in it. Each is fetched when the language is first used; the view of
+// the language the page begins in is read with the page (index.html).
 import { loadedCore } from './engine.js';
 import { useLayout } from './layout.js';
 import { menuMarkup, pageMenu } from './markup.js';
@@ -47,10 +48,26 @@ function fetchJson(file) {
     });
 }
 
+// A language's view: its script sets window.zentoryView.
 function languageView(code) {
-    if (code) return fetchJson(`lang/${code}.json`);
-    englishLayout ??= fetchJson('layout.json');
-    return englishLayout.then((layout) => ({ language: '', messages: null, layout, help: 'Readme.html' }));
+    if (!code) {
+        englishLayout ??= fetchJson('layout.json');
+        return englishLayout.then((layout) => ({ language: '', messages: null, layout, help: 'Readme.html' }));
+    }
+    return new Promise((resolve, reject) => {
+        const script = document.createElement('script');
+        script.src = `lang/${code}.js`;
+        script.onload = () => {
+            script.remove();
+            if (window.zentoryView?.language === code) resolve(window.zentoryView);
+            else reject(new Error(`lang/${code}.js: no view`));
+        };
+        script.onerror = () => {
+            script.remove();
+            reject(new Error(`lang/${code}.js could not be loaded`));
+        };
+        document.head.append(script);
+    });
 }
 
 function catalogOf(code) {
@@ -114,19 +131,20 @@ function applyView(view) {
 }
 
 // Before the page starts: the first view in the language the page began in,
-// once its view is here. English where it cannot be had.
+// whose view was read with the page; English where it could not be had.
 export function startInLanguage() {
-    languageSelect.value = pageLanguageCode || 'en';
-    const shown = () => document.documentElement.classList.remove('translating');
-    if (!window.zentoryView) return Promise.resolve();
-    return window.zentoryView.then(applyView, (error) => {
-        const code = pageLanguageCode;
+    const code = pageLanguageCode;
+    const view = window.zentoryView;
+    if (view?.language === code) {
+        applyView(view);
+    } else {
         pageLanguageCode = '';
         document.documentElement.lang = 'en';
         document.documentElement.dir = 'ltr';
-        languageSelect.value = 'en';
-        cannotLoad(code, error);
-    }).then(shown);
+        cannotLoad(code, new Error(`lang/${code}.js could not be loaded`));
+    }
+    languageSelect.value = pageLanguageCode || 'en';
+    document.documentElement.classList.remove('translating');
 }
 
 // The user chooses another language: the page takes it at once, with the

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page in each language other than English, written beside it at build
 // time by the core itself (under node) with that language's catalog:
-//   lang/LANG.json         the view: the page's own texts (web/messages.js)
-//                          and the panels' layout in the language, and its
-//                          help document;
+//   lang/LANG.js           the view, as a script that sets
+//                          window.zentoryView: the page's own texts
+//                          (web/messages.js) and the panels' layout in the
+//                          language, and its help document;
 //   lang/LANG.mo           the catalog, which the page hands to the core for
 //                          the working and every note;
 //   lang/LANG.webmanifest  the manifest with the description in the language.
@@ -29,7 +30,8 @@ export function writeLanguage(core, site, code) {
     }
     const layout = core.layout();
     const help = fs.existsSync(path.join(site, 'help', code, 'Readme.html')) ? `help/${code}/Readme.html` : 'Readme.html';
-    fs.writeFileSync(path.join(site, 'lang', `${code}.json`), JSON.stringify({ language: code, messages, layout, help }));
+    const view = JSON.stringify({ language: code, messages, layout, help });
+    fs.writeFileSync(path.join(site, 'lang', `${code}.js`), `window.zentoryView = ${view};\n`);
 
     const manifest = JSON.parse(fs.readFileSync(path.join(site, 'manifest.webmanifest'), 'utf8'));
     Object.assign(manifest, {

@@ -219,7 +219,7 @@ if (opts.language) {
     for (const [label, r] of rows) {
         console.log(`| ${label} | ${ms(r.floor)} | ${ms(r.en)} | ${ms(r.other)} | ${r.ratio.toFixed(3)} |`);
     }
-    console.log(`\nFetched for ${code}, gzip -9: the view lang/${code}.json ${(sizeOf(`lang/${code}.json`) / 1024).toFixed(1)} KiB,` +
+    console.log(`\nFetched for ${code}, gzip -9: the view lang/${code}.js ${(sizeOf(`lang/${code}.js`) / 1024).toFixed(1)} KiB,` +
         ` the catalog lang/${code}.mo ${(sizeOf(`lang/${code}.mo`) / 1024).toFixed(1)} KiB`);
     process.exit(0);
 }

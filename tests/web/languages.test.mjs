@@ -19,8 +19,12 @@ after(async () => {
     await run?.stop();
 });
 
-const view = (code) => JSON.parse(fs.readFileSync(path.join(SITE, 'lang', `${code}.json`), 'utf8'));
-const languages = fs.readdirSync(path.join(SITE, 'lang')).filter((f) => f.endsWith('.json')).map((f) => f.slice(0, -5));
+// A language's view: the object its script (lang/LANG.js) sets.
+const view = (code) => {
+    const script = fs.readFileSync(path.join(SITE, 'lang', `${code}.js`), 'utf8');
+    return JSON.parse(script.slice(script.indexOf('{'), script.lastIndexOf('}') + 1));
+};
+const languages = fs.readdirSync(path.join(SITE, 'lang')).filter((f) => f.endsWith('.js')).map((f) => f.slice(0, -3));
 
 const ENGLISH_MENUS = ['File', 'Subjects', 'Tools', 'Help'];
 
@@ -80,7 +84,7 @@ describe('choosing the language', () => {
             // Its view and catalog (and the browser may ask for its manifest).
             const fetched = await fetchedLanguageFiles(page);
             assert.deepEqual(fetched.filter((f) => !f.endsWith('.webmanifest')).sort(),
-                code ? [`/lang/${code}.json`, `/lang/${code}.mo`] : [], `${wanted}`);
+                code ? [`/lang/${code}.js`, `/lang/${code}.mo`] : [], `${wanted}`);
             assert.ok(fetched.every((f) => f.startsWith(`/lang/${code}.`)), `${wanted}: ${fetched}`);
             assert.deepEqual(page.errors, []);
             await page.close();
