@@ -31,7 +31,9 @@ export function writeLanguage(core, site, code) {
     const layout = core.layout();
     const help = fs.existsSync(path.join(site, 'help', code, 'Readme.html')) ? `help/${code}/Readme.html` : 'Readme.html';
     const view = JSON.stringify({ language: code, messages, layout, help });
-    fs.writeFileSync(path.join(site, 'lang', `${code}.js`), `window.zentoryView = ${view};\n`);
+    // As a JSON text, which the browser reads faster than a literal of the
+    // same object.
+    fs.writeFileSync(path.join(site, 'lang', `${code}.js`), `window.zentoryView = JSON.parse(${JSON.stringify(view)});\n`);
 
     const manifest = JSON.parse(fs.readFileSync(path.join(site, 'manifest.webmanifest'), 'utf8'));
     Object.assign(manifest, {

@@ -22,7 +22,7 @@ after(async () => {
 // A language's view: the object its script (lang/LANG.js) sets.
 const view = (code) => {
     const script = fs.readFileSync(path.join(SITE, 'lang', `${code}.js`), 'utf8');
-    return JSON.parse(script.slice(script.indexOf('{'), script.lastIndexOf('}') + 1));
+    return JSON.parse(JSON.parse(script.slice(script.indexOf('(') + 1, script.lastIndexOf(')'))));
 };
 const languages = fs.readdirSync(path.join(SITE, 'lang')).filter((f) => f.endsWith('.js')).map((f) => f.slice(0, -3));
 
