@@ -110,8 +110,25 @@ export class Core {
     link(panel) {
         return this.#output(this.#x.zt_link(...this.#put(panel)));
     }
+    // The layout in the language in use.
     layout() {
         return JSON.parse(this.#output(this.#x.zt_layout()));
+    }
+    // Every text from now on in `language` ("es", "pt_BR"), from its
+    // catalog's bytes (the .mo format); English for "". False when the bytes
+    // are no catalog, and the language stays.
+    useCatalog(language, bytes) {
+        const name = encoder.encode(language);
+        const base = this.#x.zt_input(name.length + bytes.length);
+        // The memory as it is after zt_input, which may have grown it.
+        const memory = new Uint8Array(this.#x.memory.buffer);
+        memory.set(name, base);
+        memory.set(bytes, base + name.length);
+        return this.#x.zt_use_catalog(base, name.length, base + name.length, bytes.length) === 0;
+    }
+    // A text in the language in use, in its context (none for "").
+    translate(context, text) {
+        return this.#output(this.#x.zt_translate(...this.#put(context, text)));
     }
 }
 

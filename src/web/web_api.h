@@ -82,7 +82,19 @@ ZT_EXPORT(zt_open_link) std::int32_t zt_open_link(const char* link, std::uint32_
 // as output; -1 for an unknown panel name.
 ZT_EXPORT(zt_link) std::int32_t zt_link(const char* panel, std::uint32_t panel_size);
 // Every panel's layout and the menu tree as JSON (see layout_export.h), as
-// output.
+// output, in the language in use.
 ZT_EXPORT(zt_layout) std::int32_t zt_layout();
+// The language every text is written in from now on: `language` ("es",
+// "pt_BR") with its message catalog's bytes (the .mo format), or English
+// when the language is empty. 0, or -1 when the bytes are no catalog, and the
+// language in use stays.
+ZT_EXPORT(zt_use_catalog)
+std::int32_t zt_use_catalog(const char* language, std::uint32_t language_size, const char* bytes,
+                            std::uint32_t bytes_size);
+// A text in the language in use, as output: its translation in the context
+// (none when empty), or the text itself where the catalog has none.
+ZT_EXPORT(zt_translate)
+std::int32_t zt_translate(const char* context, std::uint32_t context_size, const char* msgid,
+                          std::uint32_t msgid_size);
 
 }  // extern "C"
