@@ -200,7 +200,8 @@ export function panelMarkup(p, menu, { hidden = true } = {}) {
         })}>`);
     }
     return `<section${attributes({
-        class: p.background === 'texture' ? 'panel textured' : 'panel',
+        class: ['panel', p.background === 'texture' ? 'textured' : '', p.leftToRight ? 'ltr-form' : '']
+            .filter(Boolean).join(' '),
         id: p.name,
         hidden,
         style: `${place(p)}font:${cssFont(p.font)}`,

@@ -17,13 +17,22 @@
 // table, which fills its panel as the background does); a field's text keeps
 // the left-to-right order of its digits and signs, set against the field's
 // right edge, beside its caption, where a right-to-left reader starts; the
-// diagrams of results are drawn as in every other language. A caption runs
+// diagrams of results are drawn as in every other language, and so is a form
+// whose lines draw a graph on axes: it keeps its left-to-right layout. A caption runs
 // right to left from the right edge of its box; its room reaches to the left
 // by as much as it reaches to the right unmirrored, and the free space before
 // it (caption_lead) lies to its right.
 #pragma once
 
+#include "panels/panel.h"
+
 namespace zentory::panels {
+
+// Whether a panel's form is mirrored in a language of that direction: every
+// form but one that draws a graph on axes (Panel::keeps_left_to_right).
+constexpr bool mirrors(const Panel& panel, bool right_to_left) {
+    return right_to_left && !panel.keeps_left_to_right;
+}
 
 // The left edge, in pixels, of a box from x to x + w once mirrored inside a
 // width of `width` pixels (a panel's, or the client area's for a panel).

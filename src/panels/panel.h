@@ -144,6 +144,11 @@ struct Panel {
     // Builds the diagram of the fields as they stand (diagram/diagram.h);
     // null for a panel without one.
     diagram::Diagram (*diagram)(const diagram::Input& in) = nullptr;
+    // The form's lines draw a graph on axes (x to the right, y up), which
+    // reads left to right in every language: mirrored for a right-to-left
+    // language, its x axis would run backwards. Such a form keeps its
+    // left-to-right layout there (panels/mirror.h).
+    bool keeps_left_to_right = false;
 
     int field_index(std::string_view field_name) const;
 };

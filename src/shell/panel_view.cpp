@@ -27,7 +27,10 @@ constexpr int kCaptionFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | 
 }  // namespace
 
 PanelView::PanelView(const panels::Panel& panel, const eval::NumberFormat& fmt, QWidget* parent)
-    : QWidget(parent), m_panel(panel), m_format(fmt), m_mirrored(i18n::right_to_left()) {
+    : QWidget(parent),
+      m_panel(panel),
+      m_format(fmt),
+      m_mirrored(panels::mirrors(panel, i18n::right_to_left())) {
     setObjectName(QString::fromUtf8(panel.name.data(), static_cast<qsizetype>(panel.name.size())));
     setFont(qfont(panel.font));
     setGeometry(px(panel.left), px(panel.top), px(panel.width), px(panel.height));

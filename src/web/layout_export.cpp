@@ -82,11 +82,12 @@ std::string_view asset_name(panels::Asset asset) {
     return "texture";
 }
 
-// A box of a panel of `width` pixels; "rx" is its left edge in the mirrored
-// form of a right-to-left language (panels/mirror.h).
+// A box of a panel of `width` pixels; "rx" is its left edge in the form of a
+// right-to-left language: mirrored, or where it is for a panel that keeps
+// its left-to-right form (width 0; panels/mirror.h).
 void write_box(JsonWriter& w, const panels::Rect& r, int width) {
     w.field("x", px(r.x));
-    w.field("rx", panels::mirrored_x(px(r.x), px(r.w), width));
+    w.field("rx", width ? panels::mirrored_x(px(r.x), px(r.w), width) : px(r.x));
     w.field("y", px(r.y));
     w.field("w", px(r.w));
     w.field("h", px(r.h));
@@ -107,12 +108,16 @@ void write_panel(JsonWriter& w, const Panel& p) {
     w.field("menuItem", p.menu_item);
     const ClientSize client = client_size(p.window_width, p.window_height, p);
     w.field("x", px(p.left));
-    w.field("rx", panels::mirrored_x(px(p.left), px(p.width), client.width));
+    const bool mirrored = panels::mirrors(p, true);
+    w.field("rx",
+            mirrored ? panels::mirrored_x(px(p.left), px(p.width), client.width) : px(p.left));
     w.field("y", px(p.top));
     w.field("w", px(p.width));
     w.field("h", px(p.height));
     write_font(w, p.font);
-    const int width = px(p.width);
+    // The width the form is mirrored in; 0 keeps it as laid out.
+    const int width = mirrored ? px(p.width) : 0;
+    if (!mirrored) w.field("leftToRight", true);
     w.key("client");
     w.begin_object();
     w.field("w", client.width);
@@ -166,10 +171,10 @@ void write_panel(JsonWriter& w, const Panel& p) {
     for (const panels::Line& l : p.lines) {
         w.begin_object();
         w.field("x1", px(l.x1));
-        w.field("rx1", panels::mirrored_point(px(l.x1), width));
+        w.field("rx1", width ? panels::mirrored_point(px(l.x1), width) : px(l.x1));
         w.field("y1", px(l.y1));
         w.field("x2", px(l.x2));
-        w.field("rx2", panels::mirrored_point(px(l.x2), width));
+        w.field("rx2", width ? panels::mirrored_point(px(l.x2), width) : px(l.x2));
         w.field("y2", px(l.y2));
         w.field("dotted", l.dotted);
         w.end_object();

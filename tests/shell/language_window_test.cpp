@@ -195,18 +195,22 @@ TEST(WindowLanguage, ArabicFormsAreMirroredWithNumbersAndFormulasLeftToRight) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     // Each field in its mirrored place, and each caption that stands left of
-    // its field as laid out now right of it.
+    // its field as laid out now right of it; a form that draws a graph on
+    // axes (the line's equation, the point's polar form) as laid out.
     int captions_before_fields = 0;
     for (const panels::Panel* panel : panels::all_panels()) {
         PanelView* view = window.panel_view(panel->name);
-        ASSERT_TRUE(view->mirrored());
+        const bool mirrors = !panel->keeps_left_to_right;
+        ASSERT_EQ(view->mirrored(), mirrors) << panel->name;
         for (std::size_t i = 0; i < panel->fields.size(); ++i) {
             const panels::Field& field = panel->fields[i];
             const QRect box = px(field.box);
             const QRect placed = view->fields()[i]->geometry();
-            EXPECT_EQ(placed, QRect(view->width() - box.x() - box.width(), box.y(), box.width(),
-                                    box.height()))
+            EXPECT_EQ(placed, mirrors ? QRect(view->width() - box.x() - box.width(), box.y(),
+                                              box.width(), box.height())
+                                      : box)
                 << field.name;
+            if (!mirrors) continue;
             const panels::Label* label = panels::find_label(panel->labels, field.label);
             if (label == nullptr || label->box.x + label->box.w > field.box.x) continue;
             ++captions_before_fields;
@@ -214,6 +218,8 @@ TEST(WindowLanguage, ArabicFormsAreMirroredWithNumbersAndFormulasLeftToRight) {
         }
     }
     EXPECT_GT(captions_before_fields, 50);
+    EXPECT_FALSE(window.panel_view("Picture15")->mirrored());
+    EXPECT_FALSE(window.panel_view("Picture7")->mirrored());
     // The panel keeps its distance from the client area's right edge.
     window.show_panel(panels::quadratic_panel);
     PanelView* view = window.panel_view("Picture10");

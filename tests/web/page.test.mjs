@@ -397,6 +397,14 @@ describe('right to left', () => {
         assert.ok(quadratic.caption > quadratic.field, JSON.stringify(quadratic));
         assert.equal(quadratic.direction, 'ltr');
         assert.equal(quadratic.align, 'right');
+        // The line's equation draws its graph on axes: its form stays as laid
+        // out, so that x still grows to the right.
+        await page.evaluate(() => { location.hash = '#Picture15'; });
+        await page.waitForFunction(() => !document.getElementById('Picture15')?.hidden);
+        await page.evaluate(() => { document.documentElement.dir = 'ltr'; });
+        const asLaidOut = await placesOf(page, 'Picture15');
+        await page.evaluate(() => { document.documentElement.dir = 'rtl'; });
+        assert.deepEqual(await placesOf(page, 'Picture15'), asLaidOut);
         assert.deepEqual(page.errors, []);
         await page.close();
     });

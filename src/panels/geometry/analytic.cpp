@@ -137,6 +137,7 @@ const Panel analytic_panel = {
     .lines = kLines,
     .enter = compute,
     .diagram = analytic_diagram,
+    .keeps_left_to_right = true,
 };
 
 }  // namespace zentory::panels

@@ -214,6 +214,7 @@ const Panel line_equation_panel = {
     .lines = kLines,
     .enter = compute,
     .diagram = line_equation_diagram,
+    .keeps_left_to_right = true,
 };
 
 }  // namespace zentory::panels
