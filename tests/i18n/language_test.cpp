@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 
 #include "i18n/messages.h"
+#include "i18n/startup.h"
 
 namespace zentory::i18n {
 namespace {
@@ -82,6 +85,36 @@ TEST(Language, ACatalogThatCannotBeReadGivesEnglish) {
     const std::vector<std::string> dirs = {ZENTORY_TEST_SOURCE_DIR "/catalogs/broken_locale"};
     EXPECT_EQ(use_language_from(dirs, {"", "", "", "de_DE.UTF-8"}), "");
     EXPECT_EQ(tr("Force"), "Force");
+}
+
+// The program's own folder comes from the running file, not from the name it
+// was started by; ZENTORY_LOCALEDIR goes first when set.
+TEST(Language, CatalogFoldersStartFromTheRunningProgram) {
+    const char* const saved = std::getenv("ZENTORY_LOCALEDIR");
+    const std::string saved_value = saved ? saved : "";
+    const std::string beside =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/../share/locale";
+    unsetenv("ZENTORY_LOCALEDIR");
+    auto dirs = catalog_dirs("/elsewhere/bin/zentory");
+    ASSERT_FALSE(dirs.empty());
+    EXPECT_EQ(dirs.front(), beside);
+    setenv("ZENTORY_LOCALEDIR", "/own/locale", 1);
+    dirs = catalog_dirs(nullptr);
+    ASSERT_GE(dirs.size(), 2U);
+    EXPECT_EQ(dirs[0], "/own/locale");
+    EXPECT_EQ(dirs[1], beside);
+    if (saved)
+        setenv("ZENTORY_LOCALEDIR", saved_value.c_str(), 1);
+    else
+        unsetenv("ZENTORY_LOCALEDIR");
+}
+
+TEST(Language, CatalogPathJoinsFolderAndLanguageOnce) {
+    EXPECT_EQ(catalog_path("/usr/share/locale", "de"),
+              "/usr/share/locale/de/LC_MESSAGES/zentory.mo");
+    EXPECT_EQ(catalog_path("/usr/share/locale/", "sr@latin"),
+              "/usr/share/locale/sr@latin/LC_MESSAGES/zentory.mo");
+    EXPECT_EQ(catalog_path("", "fr"), "fr/LC_MESSAGES/zentory.mo");
 }
 
 }  // namespace

@@ -36,6 +36,10 @@ TEST(Messages, FillReplacesNamedPlaceholders) {
         {"{quantity} is empty", "Mass is empty"},
         {"{quantity}{quantity}", "MassMass"},
         {"{{quantity}} and {text}", "{quantity}} and 1,5"},
+        // "{{" at the very end, and an escaped brace just before a placeholder.
+        {"{{", "{"},
+        {"a{{", "a{"},
+        {"{{{text}", "{1,5"},
         {"{unknown} stays", "{unknown} stays"},
         {"{quantity", "{quantity"},
         {"", ""},

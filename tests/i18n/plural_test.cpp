@@ -133,6 +133,8 @@ TEST(PluralRule, RefusesWhatDoesNotRead) {
              std::string("nplurals=2; plural=n ? 1;"),
              std::string("nplurals=2; plural=n 1;"),
              std::string("nplurals=2; plural=x;"),
+             std::string("nplurals=2; plural=;"),
+             std::string("nplurals=101; plural=0;"),
              std::string("nplurals=2; plural=-1;"),
              std::string("nplurals=0; plural=0;"),
              std::string("nplurals=two; plural=0;"),

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -89,6 +91,36 @@ TEST_P(AllPanelsLayout, EveryPartLiesInsideThePanel) {
     }
     for (const Shape& s : p.shapes) EXPECT_TRUE(inside(s.box, p)) << s.control;
     for (const Picture& pic : p.pictures) EXPECT_TRUE(inside(pic.box, p)) << pic.control;
+}
+
+// Every field's box, in twips, against a golden copy
+// (golden/field_boxes.txt): the checks above hold for a field moved or
+// resized by a row's height, so its place is pinned here. After a
+// deliberate change of the layout, ZENTORY_UPDATE_GOLDEN=1 rewrites the copy;
+// review its diff.
+TEST(FieldBoxes, EveryFieldKeepsItsPlaceAndSize) {
+    const char* const golden_file = ZENTORY_TESTS_DIR "/panels/golden/field_boxes.txt";
+    std::ostringstream now;
+    for (const Panel* p : all_panels())
+        for (const Field& f : p->fields)
+            now << p->name << ' ' << f.name << ' ' << f.box.x << ' ' << f.box.y << ' ' << f.box.w
+                << ' ' << f.box.h << '\n';
+    if (const char* update = std::getenv("ZENTORY_UPDATE_GOLDEN"); update && *update == '1') {
+        std::ofstream(golden_file) << now.str();
+        GTEST_SKIP() << "rewrote " << golden_file;
+    }
+    std::ifstream in(golden_file);
+    ASSERT_TRUE(in) << "cannot read " << golden_file;
+    std::ostringstream golden;
+    golden << in.rdbuf();
+    // Line by line, so that a failure names the field.
+    std::istringstream a(now.str()), b(golden.str());
+    std::string line_now, line_golden;
+    while (std::getline(a, line_now)) {
+        ASSERT_TRUE(std::getline(b, line_golden)) << "not in the golden copy: " << line_now;
+        EXPECT_EQ(line_now, line_golden);
+    }
+    EXPECT_FALSE(std::getline(b, line_golden)) << "no longer a field: " << line_golden;
 }
 
 std::string PanelName(const ::testing::TestParamInfo<const Panel*>& param) {

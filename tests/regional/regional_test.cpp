@@ -44,5 +44,37 @@ TEST(Regional, DigitsAreTheLocalesWhereTheParseReadsThem) {
     }
 }
 
+// What QLocale names, as it may name it: a missing decimal point, a group
+// separator equal to the decimal point, a zero digit of more than one UTF-16
+// unit.
+TEST(Regional, CharactersThatCannotServeAreReplaced) {
+    struct Case {
+        const char16_t* decimal;
+        const char16_t* group;
+        const char16_t* zero;
+        const char* want_decimal;
+        const char* want_group;
+        char32_t want_zero;
+    };
+    const Case cases[] = {
+        {u"", u",", u"0", ".", ",", U'0'},
+        {u"", u".", u"0", ".", "", U'0'},
+        {u",", u",", u"0", ",", "", U'0'},
+        {u",", u"", u"\u0660", ",", "", U'\u0660'},
+        // Two characters, the first a digit the core writes: no zero digit.
+        {u".", u",", u"\u0660\u0661", ".", ",", U'0'},
+        // ADLAM DIGIT ZERO, a surrogate pair; the core does not write its digits.
+        {u".", u",", u"\U0001E950", ".", ",", U'0'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.zero).toStdString());
+        const auto fmt = number_format(QString::fromUtf16(c.decimal), QString::fromUtf16(c.group),
+                                       QString::fromUtf16(c.zero));
+        EXPECT_EQ(fmt.decimal, c.want_decimal);
+        EXPECT_EQ(fmt.group, c.want_group);
+        EXPECT_EQ(fmt.zero, c.want_zero);
+    }
+}
+
 }  // namespace
 }  // namespace zentory

@@ -114,6 +114,8 @@ TEST_F(Accessibility, EveryCaptionAndFieldIsAChildOnceInReadingOrder) {
             EXPECT_LT(kids.indexOf(label_of(edit)), kids.indexOf(edit)) << f.name;
         }
     }
+    // Another panel's field is no child of this one.
+    EXPECT_EQ(panel("Picture2")->indexOfChild(field("con5C")), -1);
 }
 
 TEST_F(Accessibility, ReadingOrderGoesLineByLine) {

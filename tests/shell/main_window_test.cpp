@@ -426,6 +426,12 @@ TEST_F(WorkingWindowTest, EscapeClosesItAndItsTextIsPlainAndSelectable) {
     ASSERT_NE(text, nullptr);
     EXPECT_TRUE(text->isReadOnly());
     EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    // As in a Qt dialog, only Escape alone cancels: with a modifier held it
+    // is some other shortcut.
+    for (const auto modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
+        QTest::keyClick(text, Qt::Key_Escape, modifier);
+        EXPECT_TRUE(window->working_window()->isVisible()) << modifier;
+    }
     QTest::keyClick(text, Qt::Key_Escape);
     EXPECT_FALSE(window->working_window()->isVisible());
 }

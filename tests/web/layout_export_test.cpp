@@ -114,6 +114,14 @@ TEST_F(WebApi, UnknownNamesAreReportedAndChangeNothing) {
     EXPECT_EQ(call_text("con5F"), "");
 }
 
+// A key other than Enter is taken by a known field and computes nothing.
+TEST_F(WebApi, OtherKeysAreTakenAndComputeNothing) {
+    ASSERT_TRUE(call_set("con5C", "100"));
+    EXPECT_EQ(zt_press("con5C", 5, 65), 0);
+    EXPECT_EQ(zt_press("con5X", 5, 65), -1);
+    EXPECT_EQ(call_panel("Picture5"), R"(["100","","","","","","",""])");
+}
+
 TEST_F(WebApi, NumberFormatReadsAndWritesWithTheChosenSeparators) {
     call_format(",", "\u00a0");
     call_set("con5C", "1\u00a0000,5");

@@ -420,6 +420,13 @@ describe('number format', () => {
         });
         await page.waitForSelector('#number-format option');
         assert.match(await page.$eval('#number-format option', (o) => o.textContent), /de-DE.*1\.234\.567,5/);
+        // The formats one may choose instead, each shown by its sample.
+        assert.deepEqual(await page.$$eval('#number-format option', (l) => l.slice(1).map((o) => [o.value, o.textContent])), [
+            ['point-comma', '1,234,567.5'],
+            ['comma-point', '1.234.567,5'],
+            ['comma-space', '1\u00a0234\u00a0567,5'],
+            ['point-apostrophe', '1\u2019234\u2019567.5'],
+        ]);
         await page.keyboard.type('0,5');
         await page.keyboard.press('Enter');
         assert.equal((await fields(page, 'Picture5')).con5F, '32,9');
