@@ -30,32 +30,43 @@ function wasiImports(memory) {
     };
 }
 
+// Strings into a module's input buffer: [pointer, length] for each,
+// flattened.
+function put(x, strings) {
+    const bytes = strings.map((s) => encoder.encode(s));
+    const total = bytes.reduce((n, b) => n + b.length, 0);
+    let at = x.zt_input(total);
+    const memory = new Uint8Array(x.memory.buffer);
+    const args = [];
+    for (const b of bytes) {
+        memory.set(b, at);
+        args.push(at, b.length);
+        at += b.length;
+    }
+    return args;
+}
+
+function output(x, length) {
+    if (length < 0) return null;
+    return decoder.decode(new Uint8Array(x.memory.buffer, x.zt_output(), length));
+}
+
 export class Core {
     #x;
+    #format = null;  // the arguments of the last setFormat or changeFormat
+    #drawing = null;
+    #fieldNames = null;
 
     constructor(exports) {
         this.#x = exports;
     }
 
-    // Copies strings into the module's input buffer; returns [pointer, length]
-    // for each, flattened.
     #put(...strings) {
-        const bytes = strings.map((s) => encoder.encode(s));
-        const total = bytes.reduce((n, b) => n + b.length, 0);
-        let at = this.#x.zt_input(total);
-        const memory = new Uint8Array(this.#x.memory.buffer);
-        const args = [];
-        for (const b of bytes) {
-            memory.set(b, at);
-            args.push(at, b.length);
-            at += b.length;
-        }
-        return args;
+        return put(this.#x, strings);
     }
 
     #output(length) {
-        if (length < 0) return null;
-        return decoder.decode(new Uint8Array(this.#x.memory.buffer, this.#x.zt_output(), length));
+        return output(this.#x, length);
     }
 
     // False for a field no panel has.
@@ -83,10 +94,23 @@ export class Core {
     }
     // The diagram of a panel's last Enter: {svg, description, reason, draws}; null
     // for an unknown panel. The picture is width × height pixels, or the
-    // usual size without them.
+    // usual size without them. The diagrams are drawn by a module of their
+    // own (zentory-diagram.wasm, loadDrawing), which must be attached first:
+    // it is given the panel's texts, the number format and whether the panel
+    // has had an Enter, and draws them as this module would.
     diagram(panel, width = 0, height = 0) {
-        const json = this.#output(this.#x.zt_diagram(...this.#put(panel), width, height));
-        return json === null ? null : JSON.parse(json);
+        const working = this.working(panel);
+        if (working === null) return null;
+        if (!this.#drawing) throw new Error('no diagram module attached');
+        this.#fieldNames ??= new Map(this.layout().panels.map((p) => [p.name, p.fields.map((f) => f.name)]));
+        return this.#drawing.draw(panel, this.#fieldNames.get(panel), this.panelTexts(panel), this.#format,
+            working.field >= 0, width, height);
+    }
+    attachDrawing(drawing) {
+        this.#drawing = drawing;
+    }
+    hasDrawing() {
+        return this.#drawing !== null;
     }
     reset() {
         this.#x.zt_reset();
@@ -94,11 +118,13 @@ export class Core {
     // The number format: decimal and group separators, and the digit zero of
     // the script results are written in.
     setFormat(decimal, group, zero = '0') {
+        this.#format = [decimal, group, zero];
         this.#x.zt_set_format(...this.#put(decimal, group), zero.codePointAt(0));
     }
     // The user changes the number format: the fields' numbers are written
     // again in the new one.
     changeFormat(decimal, group, zero = '0') {
+        this.#format = [decimal, group, zero];
         this.#x.zt_change_format(...this.#put(decimal, group), zero.codePointAt(0));
     }
     // Opens a link (the address, or the part after '#'): {panel, note}.
@@ -115,9 +141,37 @@ export class Core {
     }
 }
 
+// The diagram module: draws a panel from the texts and the number format it
+// is given.
+class Drawing {
+    #x;
+
+    constructor(exports) {
+        this.#x = exports;
+    }
+
+    draw(panel, names, texts, format, entered, width, height) {
+        if (format) this.#x.zt_set_format(...put(this.#x, format.slice(0, 2)), format[2].codePointAt(0));
+        names.forEach((name, i) => this.#x.zt_set_text(...put(this.#x, [name, texts[i]])));
+        this.#x.zt_set_entered(...put(this.#x, [panel]), entered ? 1 : 0);
+        const json = output(this.#x, this.#x.zt_diagram(...put(this.#x, [panel]), width, height));
+        return json === null ? null : JSON.parse(json);
+    }
+}
+
+// The diagram module, from the same sources as loadCore's.
+export async function loadDrawing(source) {
+    return new Drawing(await instantiate(source));
+}
+
 // `source` is the module's bytes, a fetch() promise for them, or a promise
 // of the module compiled.
 export async function loadCore(source) {
+    return new Core(await instantiate(source));
+}
+
+// The module's exports, started.
+async function instantiate(source) {
     let exports = null;
     const imports = { wasi_snapshot_preview1: wasiImports(() => exports.memory) };
     let result;
@@ -128,7 +182,7 @@ export async function loadCore(source) {
         result = { instance: await WebAssembly.instantiate(source, imports) };
     } else {
         const response = source;
-        if (!response.ok) throw new Error(`zentory.wasm: ${response.status}`);
+        if (!response.ok) throw new Error(`${response.url.split('/').pop() || 'zentory.wasm'}: ${response.status}`);
         try {
             result = await WebAssembly.instantiateStreaming(response.clone(), imports);
         } catch {
@@ -138,5 +192,5 @@ export async function loadCore(source) {
     }
     exports = result.instance.exports;
     exports._initialize();
-    return new Core(exports);
+    return exports;
 }

@@ -2,7 +2,8 @@
 // Writes into the built page what its first view needs, so that it shows as
 // soon as the page is read, as a static page would: the stylesheet, the
 // page's script, the menu bar, the window's icon and the About panel as
-// markup, and the page's own texts; and beside it the panels' layout (layout.json), which the module
+// markup, the page's own texts and the number formats of the browser's
+// languages; and beside it the panels' layout (layout.json), which the module
 // itself exports here (under node, at build time). The layout and the module
 // are fetched once the page has loaded.
 //   node web/inline.mjs <source web folder> <zentory.wasm> <built index.html>
@@ -10,6 +11,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 
 import { loadCore } from './core.js';
+import { buildFormatTable } from './locale-format.js';
 import { escapeHtml, menuMarkup, pageMenu, panelMarkup, workingBefore, workingTitle } from './markup.js';
 import { message } from './messages.js';
 
@@ -163,6 +165,13 @@ fill('<!--working title-->', escapeHtml(message('workingOf', { title: workingTit
 fill('<!--working text-->', escapeHtml(workingBefore(about)));
 
 fill('<link rel="stylesheet" href="zentory.css">', `<style>\n${contents('zentory.css', '</style')}</style>`);
-fill('<script type="module" src="app.js"></script>', `<script type="module">\n${bundle('app.js')}</script>`);
+// The number formats of the browser's languages, so that the page need not
+// wait for Intl's (locale-format.js).
+const FORMAT_SLOT = '{/* the build writes the table here */}';
+const script = bundle('app.js');
+if (!script.includes(FORMAT_SLOT)) fail(`the page's script has no ${FORMAT_SLOT} to fill`);
+const formats = JSON.stringify(buildFormatTable()).replace(/</g, '\\u003c');
+fill('<script type="module" src="app.js"></script>',
+    `<script type="module">\n${script.replace(FORMAT_SLOT, () => formats)}</script>`);
 fs.writeFileSync(page, html);
 fs.writeFileSync(path.join(path.dirname(page), 'layout.json'), JSON.stringify(layout));

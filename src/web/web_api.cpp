@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "diagram/diagram.h"
 #include "i18n/messages.h"
+#if !defined(ZENTORY_WEB_WITHOUT_DIAGRAMS)
+#include "diagram/diagram.h"
+#endif
 #include "panels/format_change.h"
 #include "panels/link.h"
 #include "panels/registry.h"
@@ -60,6 +62,7 @@ int panel_index(const Panel* panel) {
     return -1;
 }
 
+#if !defined(ZENTORY_WEB_DIAGRAMS_ONLY)
 // Enter in a field, with its working recorded in place of the panel's last.
 void enter(const zentory::panels::FieldRef& ref) {
     State& s = state();
@@ -69,6 +72,7 @@ void enter(const zentory::panels::FieldRef& ref) {
     s.format_notes[index].clear();
     s.entered[index] = true;
 }
+#endif
 
 NumberFormat number_format(const char* decimal, std::uint32_t decimal_size, const char* group,
                            std::uint32_t group_size, std::uint32_t zero) {
@@ -97,6 +101,7 @@ std::int32_t zt_set_text(const char* field, std::uint32_t field_size, const char
     return state().workspace.set_text(view(field, field_size), view(text, text_size)) ? 0 : -1;
 }
 
+#if !defined(ZENTORY_WEB_DIAGRAMS_ONLY)
 std::int32_t zt_press(const char* field, std::uint32_t field_size, std::int32_t key_code) {
     State& s = state();
     const std::string_view name = view(field, field_size);
@@ -153,7 +158,9 @@ std::int32_t zt_working(const char* panel, std::uint32_t panel_size) {
     w.end_object();
     return put_output(w.take());
 }
+#endif
 
+#if !defined(ZENTORY_WEB_WITHOUT_DIAGRAMS)
 std::int32_t zt_diagram(const char* panel, std::uint32_t panel_size, std::uint32_t width,
                         std::uint32_t height) {
     const auto* p = zentory::panels::find_panel(view(panel, panel_size));
@@ -180,7 +187,9 @@ std::int32_t zt_diagram(const char* panel, std::uint32_t panel_size, std::uint32
     w.end_object();
     return put_output(w.take());
 }
+#endif
 
+#if !defined(ZENTORY_WEB_DIAGRAMS_ONLY)
 void zt_reset() {
     State& s = state();
     s.workspace.reset();
@@ -188,12 +197,14 @@ void zt_reset() {
     s.entered.assign(s.entered.size(), false);
     for (auto& notes : s.format_notes) notes.clear();
 }
+#endif
 
 void zt_set_format(const char* decimal, std::uint32_t decimal_size, const char* group,
                    std::uint32_t group_size, std::uint32_t zero) {
     state().format = number_format(decimal, decimal_size, group, group_size, zero);
 }
 
+#if !defined(ZENTORY_WEB_DIAGRAMS_ONLY)
 void zt_change_format(const char* decimal, std::uint32_t decimal_size, const char* group,
                       std::uint32_t group_size, std::uint32_t zero) {
     State& s = state();
@@ -230,5 +241,15 @@ std::int32_t zt_link(const char* panel, std::uint32_t panel_size) {
 }
 
 std::int32_t zt_layout() { return put_output(zentory::web::layout_json()); }
+#endif
+
+#if defined(ZENTORY_WEB_DIAGRAMS_ONLY)
+std::int32_t zt_set_entered(const char* panel, std::uint32_t panel_size, std::int32_t entered) {
+    const int index = panel_index(zentory::panels::find_panel(view(panel, panel_size)));
+    if (index < 0) return -1;
+    state().entered[static_cast<std::size_t>(index)] = entered != 0;
+    return 0;
+}
+#endif
 
 }  // extern "C"

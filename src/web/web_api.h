@@ -56,6 +56,13 @@ ZT_EXPORT(zt_working) std::int32_t zt_working(const char* panel, std::uint32_t p
 ZT_EXPORT(zt_diagram)
 std::int32_t zt_diagram(const char* panel, std::uint32_t panel_size, std::uint32_t width,
                         std::uint32_t height);
+// The diagram module (built with ZENTORY_WEB_DIAGRAMS_ONLY) has no Enter of
+// its own: the page tells it whether the panel has had one, with the panel's
+// texts and the number format, before it asks for the diagram. 0, or -1 for
+// an unknown panel name. The page's first module (ZENTORY_WEB_WITHOUT_DIAGRAMS)
+// has every other function and no zt_diagram.
+ZT_EXPORT(zt_set_entered)
+std::int32_t zt_set_entered(const char* panel, std::uint32_t panel_size, std::int32_t entered);
 // The Reset command: empties every field and forgets every working.
 ZT_EXPORT(zt_reset) void zt_reset();
 // The separators numbers are read and written with (UTF-8, a character each;

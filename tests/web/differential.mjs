@@ -14,11 +14,14 @@
 //
 //   node differential.mjs --native zentory-web-driver --wasm zentory.wasm
 //                         [--sessions N] [--seed S]
+// The diagrams come from the diagram module beside zentory.wasm
+// (zentory-diagram.wasm), given the texts as the page gives them.
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
+import path from 'node:path';
 import { parseArgs } from 'node:util';
 
-import { loadCore } from '../../web/core.js';
+import { loadCore, loadDrawing } from '../../web/core.js';
 
 const { values: opts } = parseArgs({
     options: {
@@ -168,6 +171,7 @@ function flat(dump) {
 }
 
 const core = await loadCore(fs.readFileSync(opts.wasm));
+core.attachDrawing(await loadDrawing(fs.readFileSync(path.join(path.dirname(opts.wasm), 'zentory-diagram.wasm'))));
 function runWasm(commands) {
     const dumps = [];
     for (const [op, a, b, c] of commands) {
