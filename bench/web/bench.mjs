@@ -7,7 +7,7 @@
 //     answer, which needs the module);
 //   - the size of the page's own code (module, JavaScript, HTML, CSS, the
 //     layout, the manifest and the service worker) gzipped, the pictures
-//     apart;
+//     and the diagram module (fetched when a diagram is first shown) apart;
 //   - Enter to updated fields on several panels, timed in the page: the
 //     page's own measure (texts into the module, the computation, changed
 //     texts back), and the whole keydown handler, which also shows the
@@ -59,7 +59,9 @@ const ms = (x) => `${x.toFixed(1)} ms`;
 const gz = (file) => zlib.gzipSync(fs.readFileSync(path.join(site, file)), { level: 9 }).length;
 const code = ['zentory.wasm', 'index.html', 'layout.json', 'manifest.webmanifest', 'sw.js'];
 const pictures = ['texture.jpg', 'books.gif', 'periodic_table.jpg', 'icons/zentory.svg', 'icons/zentory-256.png'];
-const sizes = Object.fromEntries([...code, ...pictures].map((f) => [f, gz(f)]));
+// Fetched the first time a diagram is shown, and kept by the service worker.
+const later = ['zentory-diagram.wasm'].filter((f) => fs.existsSync(path.join(site, f)));
+const sizes = Object.fromEntries([...code, ...later, ...pictures].map((f) => [f, gz(f)]));
 const codeTotal = code.reduce((n, f) => n + sizes[f], 0);
 const baseCode = opts.base ? fs.readdirSync(path.resolve(opts.base))
     .filter((f) => /\.(?:wasm|html|js|json|webmanifest)$/.test(f) && f !== 'Readme.html')
@@ -207,6 +209,7 @@ if (!enterOnly) {
     console.log('\nSize, gzip -9:');
     for (const f of code) console.log(`  ${f.padEnd(22)} ${(sizes[f] / 1024).toFixed(1)} KiB`);
     console.log(`  the page's own code     ${(codeTotal / 1024).toFixed(1)} KiB (${codeTotal} bytes)`);
+    for (const f of later) console.log(`  ${f.padEnd(22)} ${(sizes[f] / 1024).toFixed(1)} KiB (when a diagram is first shown)`);
     if (baseCode !== null) console.log(`  the base's own code     ${(baseCode / 1024).toFixed(1)} KiB (${baseCode} bytes)`);
     for (const f of pictures) console.log(`  ${f.padEnd(22)} ${(sizes[f] / 1024).toFixed(1)} KiB (picture)`);
 }
