@@ -23,7 +23,7 @@ foreach(f ${files})
 endforeach()
 configure_file(${MODULE} ${SITE}/zentory.wasm COPYONLY)
 configure_file(${DIAGRAM_MODULE} ${SITE}/zentory-diagram.wasm COPYONLY)
-execute_process(COMMAND ${NODE} ${SOURCE}/web/inline.mjs ${SOURCE}/web ${SITE}/zentory.wasm
+execute_process(COMMAND ${NODE} ${SOURCE}/web/inline.mjs ${SOURCE}/web ${SITE}/zentory-diagram.wasm
                         ${SITE}/index.html
                 COMMAND_ERROR_IS_FATAL ANY)
 list(APPEND files layout.json)

@@ -102,7 +102,7 @@ export class Core {
         const working = this.working(panel);
         if (working === null) return null;
         if (!this.#drawing) throw new Error('no diagram module attached');
-        this.#fieldNames ??= new Map(this.layout().panels.map((p) => [p.name, p.fields.map((f) => f.name)]));
+        this.#fieldNames ??= new Map(this.#drawing.layout().panels.map((p) => [p.name, p.fields.map((f) => f.name)]));
         return this.#drawing.draw(panel, this.#fieldNames.get(panel), this.panelTexts(panel), this.#format,
             working.field >= 0, width, height);
     }
@@ -136,13 +136,10 @@ export class Core {
     link(panel) {
         return this.#output(this.#x.zt_link(...this.#put(panel)));
     }
-    layout() {
-        return JSON.parse(this.#output(this.#x.zt_layout()));
-    }
 }
 
 // The diagram module: draws a panel from the texts and the number format it
-// is given.
+// is given, and exports the layout.
 class Drawing {
     #x;
 
@@ -156,6 +153,11 @@ class Drawing {
         this.#x.zt_set_entered(...put(this.#x, [panel]), entered ? 1 : 0);
         const json = output(this.#x, this.#x.zt_diagram(...put(this.#x, [panel]), width, height));
         return json === null ? null : JSON.parse(json);
+    }
+    // Every panel's layout and the menu tree (src/web/layout_export.h), which
+    // the build writes beside the page.
+    layout() {
+        return JSON.parse(output(this.#x, this.#x.zt_layout()));
     }
 }
 

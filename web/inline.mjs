@@ -3,21 +3,21 @@
 // soon as the page is read, as a static page would: the stylesheet, the
 // page's script, the menu bar, the window's icon and the About panel as
 // markup, the page's own texts and the number formats of the browser's
-// languages; and beside it the panels' layout (layout.json), which the module
-// itself exports here (under node, at build time). The layout and the module
-// are fetched once the page has loaded.
-//   node web/inline.mjs <source web folder> <zentory.wasm> <built index.html>
+// languages; and beside it the panels' layout (layout.json), which the diagram
+// module exports here (under node, at build time). The layout and the page's
+// module are fetched once the page has loaded.
+//   node web/inline.mjs <source web folder> <zentory-diagram.wasm> <built index.html>
 import fs from 'node:fs';
 import path from 'node:path';
 
-import { loadCore } from './core.js';
+import { loadDrawing } from './core.js';
 import { buildFormatTable } from './locale-format.js';
 import { escapeHtml, menuMarkup, pageMenu, panelMarkup, workingBefore, workingTitle } from './markup.js';
 import { message } from './messages.js';
 
 const [source, wasm, page] = process.argv.slice(2);
 if (!source || !wasm || !page) {
-    console.error('usage: node inline.mjs <web folder> <zentory.wasm> <index.html>');
+    console.error('usage: node inline.mjs <web folder> <zentory-diagram.wasm> <index.html>');
     process.exit(2);
 }
 
@@ -26,8 +26,7 @@ function fail(text) {
     process.exit(1);
 }
 
-const core = await loadCore(fs.readFileSync(wasm));
-const layout = core.layout();
+const layout = (await loadDrawing(fs.readFileSync(wasm))).layout();
 
 function contents(file, closing) {
     const text = fs.readFileSync(path.join(source, file), 'utf8');

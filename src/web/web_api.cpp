@@ -6,10 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "i18n/messages.h"
-#if !defined(ZENTORY_WEB_WITHOUT_DIAGRAMS)
 #include "diagram/diagram.h"
-#endif
+#include "i18n/messages.h"
 #include "panels/format_change.h"
 #include "panels/link.h"
 #include "panels/registry.h"
@@ -62,7 +60,7 @@ int panel_index(const Panel* panel) {
     return -1;
 }
 
-#if !defined(ZENTORY_WEB_DIAGRAMS_ONLY)
+#if !defined(ZENTORY_WEB_DIAGRAM_MODULE)
 // Enter in a field, with its working recorded in place of the panel's last.
 void enter(const zentory::panels::FieldRef& ref) {
     State& s = state();
@@ -101,7 +99,7 @@ std::int32_t zt_set_text(const char* field, std::uint32_t field_size, const char
     return state().workspace.set_text(view(field, field_size), view(text, text_size)) ? 0 : -1;
 }
 
-#if !defined(ZENTORY_WEB_DIAGRAMS_ONLY)
+#if !defined(ZENTORY_WEB_DIAGRAM_MODULE)
 std::int32_t zt_press(const char* field, std::uint32_t field_size, std::int32_t key_code) {
     State& s = state();
     const std::string_view name = view(field, field_size);
@@ -160,7 +158,7 @@ std::int32_t zt_working(const char* panel, std::uint32_t panel_size) {
 }
 #endif
 
-#if !defined(ZENTORY_WEB_WITHOUT_DIAGRAMS)
+#if !defined(ZENTORY_WEB_PAGE_MODULE)
 std::int32_t zt_diagram(const char* panel, std::uint32_t panel_size, std::uint32_t width,
                         std::uint32_t height) {
     const auto* p = zentory::panels::find_panel(view(panel, panel_size));
@@ -189,7 +187,7 @@ std::int32_t zt_diagram(const char* panel, std::uint32_t panel_size, std::uint32
 }
 #endif
 
-#if !defined(ZENTORY_WEB_DIAGRAMS_ONLY)
+#if !defined(ZENTORY_WEB_DIAGRAM_MODULE)
 void zt_reset() {
     State& s = state();
     s.workspace.reset();
@@ -204,7 +202,7 @@ void zt_set_format(const char* decimal, std::uint32_t decimal_size, const char* 
     state().format = number_format(decimal, decimal_size, group, group_size, zero);
 }
 
-#if !defined(ZENTORY_WEB_DIAGRAMS_ONLY)
+#if !defined(ZENTORY_WEB_DIAGRAM_MODULE)
 void zt_change_format(const char* decimal, std::uint32_t decimal_size, const char* group,
                       std::uint32_t group_size, std::uint32_t zero) {
     State& s = state();
@@ -239,11 +237,13 @@ std::int32_t zt_link(const char* panel, std::uint32_t panel_size) {
     return put_output(
         zentory::panels::write_link(*p, *state().workspace.texts(*p), state().format));
 }
+#endif
 
+#if !defined(ZENTORY_WEB_PAGE_MODULE)
 std::int32_t zt_layout() { return put_output(zentory::web::layout_json()); }
 #endif
 
-#if defined(ZENTORY_WEB_DIAGRAMS_ONLY)
+#if defined(ZENTORY_WEB_DIAGRAM_MODULE)
 std::int32_t zt_set_entered(const char* panel, std::uint32_t panel_size, std::int32_t entered) {
     const int index = panel_index(zentory::panels::find_panel(view(panel, panel_size)));
     if (index < 0) return -1;

@@ -56,11 +56,14 @@ ZT_EXPORT(zt_working) std::int32_t zt_working(const char* panel, std::uint32_t p
 ZT_EXPORT(zt_diagram)
 std::int32_t zt_diagram(const char* panel, std::uint32_t panel_size, std::uint32_t width,
                         std::uint32_t height);
-// The diagram module (built with ZENTORY_WEB_DIAGRAMS_ONLY) has no Enter of
-// its own: the page tells it whether the panel has had one, with the panel's
+// The page has two modules from these sources. The first
+// (ZENTORY_WEB_PAGE_MODULE) has every function but zt_diagram and zt_layout:
+// the page's layout is written beside it when the page is built. The second,
+// the diagram module (ZENTORY_WEB_DIAGRAM_MODULE), has zt_input, zt_output,
+// zt_set_text, zt_set_format, zt_diagram and zt_layout, and no Enter of its
+// own: the page tells it whether the panel has had one, with the panel's
 // texts and the number format, before it asks for the diagram. 0, or -1 for
-// an unknown panel name. The page's first module (ZENTORY_WEB_WITHOUT_DIAGRAMS)
-// has every other function and no zt_diagram.
+// an unknown panel name.
 ZT_EXPORT(zt_set_entered)
 std::int32_t zt_set_entered(const char* panel, std::uint32_t panel_size, std::int32_t entered);
 // The Reset command: empties every field and forgets every working.

@@ -171,7 +171,8 @@ function flat(dump) {
 }
 
 const core = await loadCore(fs.readFileSync(opts.wasm));
-core.attachDrawing(await loadDrawing(fs.readFileSync(path.join(path.dirname(opts.wasm), 'zentory-diagram.wasm'))));
+const drawing = await loadDrawing(fs.readFileSync(path.join(path.dirname(opts.wasm), 'zentory-diagram.wasm')));
+core.attachDrawing(drawing);
 function runWasm(commands) {
     const dumps = [];
     for (const [op, a, b, c] of commands) {
@@ -186,7 +187,7 @@ function runWasm(commands) {
     return dumps;
 }
 
-const calculators = core.layout().panels.filter((p) => p.fields.length > 0);
+const calculators = drawing.layout().panels.filter((p) => p.fields.length > 0);
 const count = Number(opts.sessions);
 const sessions = [];
 for (let i = 0; i < count; i++) sessions.push(session(calculators[i % calculators.length]));

@@ -285,8 +285,9 @@ describe('panels', () => {
     test('the working shows the diagram of the last Enter, and downloads the same SVG', async () => {
         const page = await openPage({ hash: '#Picture9' });
         await chooseWithMouse(page, 'mnutool', 'mnuwork');
-        // Before an Enter: the reason, no picture, nothing to download.
-        assert.equal(await page.$eval('#diagram', (f) => f.hidden), false);
+        // Before an Enter: the reason, no picture, nothing to download, once
+        // the diagram module is here (it is fetched when first needed).
+        await page.waitForSelector('#diagram:not([hidden])');
         assert.match(await page.$eval('#diagram-reason', (e) => e.textContent), /Enter/);
         assert.equal(await page.$('#working svg'), null);
         await typeInto(page, 'ap3a', '3');
