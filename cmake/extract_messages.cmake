@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Extracts every text a person reads into the message template, with xgettext:
-# the texts marked in the C++ sources, the desktop entry's and the AppStream
+# the texts marked in the C++ sources and in the web page's own messages
+# (web/messages.js), the desktop entry's and the AppStream
 # metainfo's translatable keys, and the lines of the periodic table's
 # description for screen readers.
 #
@@ -55,6 +56,7 @@ execute_process(
             --flag=trn:1:no-c-format --flag=trn:2:no-c-format
             -o "${generated}"
             ${sources}
+            web/messages.js
             packaging/org.zentory.Zentory.desktop.in
             packaging/org.zentory.Zentory.metainfo.xml.in
             "${description_po}"

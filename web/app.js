@@ -5,6 +5,7 @@
 // module of its own; the build writes them all into the page, with the menu
 // bar and the first view as markup (web/inline.mjs).
 import { pageLoaded, startCore } from './engine.js';
+import { startInLanguage } from './languages.js';
 import { startLayout } from './layout.js';
 import { showFromStart } from './links.js';
 import { startMenuBar } from './menus.js';
@@ -20,28 +21,36 @@ function focusFirstField() {
     (view(shownPanel()).inputs[0] ?? client).focus({ preventScroll: true });
 }
 
-startMenuBar();
-fit();
-// The panel the address asks for; a link waits for the core, which it loads
-// at once.
-showFromStart().then(() => {
-    document.documentElement.classList.remove('elsewhere');
-    performance.mark('zentory-ready');
-    finishStart();
-    if (document.readyState === 'complete') focusFirstField();
-});
-// Once the page has loaded, in a task of its own after the load event: the
-// first panel's first field takes the focus (a focus before the page is drawn
-// would make the browser lay it out at once, and may not be taken); the
-// number format is settled; the layout and the core are loaded; and the
-// service worker is registered, which keeps the page for offline use, so that
-// its downloads never compete with the first visit's.
-pageLoaded.then(() => new Promise((resolve) => setTimeout(resolve, 0))).then(() => {
-    focusFirstField();
-    setTimeout(settleNumberFormat, 0);
-    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
-    // Marked for the tests once every panel shows and Enter computes at once.
-    Promise.all([startCore(), startLayout()]).then(() => {
-        document.documentElement.dataset.ready = 'true';
-    }, () => {});
-});
+// The page at work: its menus, the panel the address asks for, and what
+// comes once the page has loaded.
+function start() {
+    startMenuBar();
+    fit();
+    // The panel the address asks for; a link waits for the core, which it loads
+    // at once.
+    showFromStart().then(() => {
+        document.documentElement.classList.remove('elsewhere');
+        performance.mark('zentory-ready');
+        finishStart();
+        if (document.readyState === 'complete') focusFirstField();
+    });
+    // Once the page has loaded, in a task of its own after the load event: the
+    // first panel's first field takes the focus (a focus before the page is drawn
+    // would make the browser lay it out at once, and may not be taken); the
+    // number format is settled; the layout and the core are loaded; and the
+    // service worker is registered, which keeps the page for offline use, so that
+    // its downloads never compete with the first visit's.
+    pageLoaded.then(() => new Promise((resolve) => setTimeout(resolve, 0))).then(() => {
+        focusFirstField();
+        setTimeout(settleNumberFormat, 0);
+        if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+        // Marked for the tests once every panel shows and Enter computes at once.
+        Promise.all([startCore(), startLayout()]).then(() => {
+            document.documentElement.dataset.ready = 'true';
+        }, () => {});
+    });
+}
+// In another language, the first view takes it first (its view was read
+// with the page, index.html).
+if (window.zentoryLanguage) startInLanguage();
+start();

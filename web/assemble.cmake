@@ -6,9 +6,15 @@
 # The stylesheet, the page's script and its first view go into index.html,
 # and the layout, written by the module itself under node, beside it
 # (web/inline.mjs).
+# Each language of po/LINGUAS (and the pseudo-language, given its catalog)
+# gets the page's part of its catalog in lang/, from which web/inline.mjs
+# writes that language's view, and its help document in help/LANG/; these are
+# fetched when the language is used, and kept for offline use once fetched.
 #   cmake -DSOURCE=<repo> -DSITE=<folder> -DMODULE=<zentory.wasm>
-#         -DDIAGRAM_MODULE=<zentory-diagram.wasm> -DNODE=<node> -P web/assemble.cmake
-foreach(var SOURCE SITE MODULE DIAGRAM_MODULE NODE)
+#         -DDIAGRAM_MODULE=<zentory-diagram.wasm> -DNODE=<node>
+#         -DMSGFMT=<msgfmt> -DMSGGREP=<msggrep> -DMSGMERGE=<msgmerge> [-DPSEUDO_PO=<en_XA.po>]
+#         -P web/assemble.cmake
+foreach(var SOURCE SITE MODULE DIAGRAM_MODULE NODE MSGFMT MSGGREP MSGMERGE)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "assemble.cmake needs -D${var}=...")
     endif()
@@ -23,6 +29,50 @@ foreach(f ${files})
 endforeach()
 configure_file(${MODULE} ${SITE}/zentory.wasm COPYONLY)
 configure_file(${DIAGRAM_MODULE} ${SITE}/zentory-diagram.wasm COPYONLY)
+
+# The page's part of each catalog: the messages of the sources the module is
+# built from and of the page's own (the window's and zentory-cli's alone, the
+# desktop entry's and the periodic table's description are left out), without
+# the hash table, which the core's reader does not use.
+set(page_sources src/panels src/eval src/diagram src/i18n src/web)
+set(locations -N "web/*")
+foreach(dir ${page_sources})
+    list(APPEND locations -N "${dir}/*" -N "${dir}/*/*")
+endforeach()
+file(STRINGS ${SOURCE}/po/LINGUAS linguas REGEX "^[^#]")
+string(REGEX REPLACE "[ \t]+" ";" linguas "${linguas}")
+set(catalogs)
+foreach(language ${linguas})
+    list(APPEND catalogs ${language} ${SOURCE}/po/${language}.po)
+endforeach()
+if(PSEUDO_PO)
+    list(APPEND catalogs en_XA ${PSEUDO_PO})
+endif()
+file(MAKE_DIRECTORY ${SITE}/lang)
+# The page's messages, by the template's references (a catalog's own may be
+# older), then each language's translations of them.
+set(page_template ${SITE}/lang/page.pot)
+execute_process(COMMAND ${MSGGREP} ${locations} -o ${page_template} ${SOURCE}/po/zentory.pot
+                COMMAND_ERROR_IS_FATAL ANY)
+while(catalogs)
+    list(POP_FRONT catalogs language po)
+    # The pseudo-language's catalog, made for testing, goes in whole.
+    if(language STREQUAL "en_XA")
+        set(part ${po})
+    else()
+        set(part ${SITE}/lang/${language}.po)
+        execute_process(COMMAND ${MSGMERGE} --quiet --no-fuzzy-matching -o ${part} ${po} ${page_template}
+                        COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+    execute_process(COMMAND ${MSGFMT} --check --no-hash -o ${SITE}/lang/${language}.mo ${part}
+                    COMMAND_ERROR_IS_FATAL ANY)
+    file(REMOVE ${SITE}/lang/${language}.po)
+    if(EXISTS ${SOURCE}/assets/help/${language}/Readme.html)
+        configure_file(${SOURCE}/assets/help/${language}/Readme.html
+                       ${SITE}/help/${language}/Readme.html COPYONLY)
+    endif()
+endwhile()
+file(REMOVE ${page_template})
 execute_process(COMMAND ${NODE} ${SOURCE}/web/inline.mjs ${SOURCE}/web ${SITE}/zentory-diagram.wasm
                         ${SITE}/index.html
                 COMMAND_ERROR_IS_FATAL ANY)

@@ -51,9 +51,23 @@ function output(x, length) {
     return decoder.decode(new Uint8Array(x.memory.buffer, x.zt_output(), length));
 }
 
+// Both modules write their texts in the language of the catalog they were
+// given last: its name and bytes into the input buffer. False when the bytes
+// are no catalog, and the language stays.
+function useCatalogIn(x, language, bytes) {
+    const name = encoder.encode(language);
+    const base = x.zt_input(name.length + bytes.length);
+    // The memory as it is after zt_input, which may have grown it.
+    const memory = new Uint8Array(x.memory.buffer);
+    memory.set(name, base);
+    memory.set(bytes, base + name.length);
+    return x.zt_use_catalog(base, name.length, base + name.length, bytes.length) === 0;
+}
+
 export class Core {
     #x;
     #format = null;  // the arguments of the last setFormat or changeFormat
+    #catalog = null;  // the arguments of the last useCatalog that took
     #drawing = null;
     #fieldNames = null;
 
@@ -106,7 +120,10 @@ export class Core {
         return this.#drawing.draw(panel, this.#fieldNames.get(panel), this.panelTexts(panel), this.#format,
             working.field >= 0, width, height);
     }
+    // The diagram module writes its texts in the language in use: it is
+    // given the catalog now and with every useCatalog from now on.
     attachDrawing(drawing) {
+        if (this.#catalog && !drawing.useCatalog(...this.#catalog)) throw new Error('the diagram module took no catalog');
         this.#drawing = drawing;
     }
     hasDrawing() {
@@ -136,10 +153,24 @@ export class Core {
     link(panel) {
         return this.#output(this.#x.zt_link(...this.#put(panel)));
     }
+    // Every text from now on in `language` ("es", "pt_BR"), from its
+    // catalog's bytes (the .mo format); English for "". False when the bytes
+    // are no catalog, and the language stays.
+    useCatalog(language, bytes) {
+        if (!useCatalogIn(this.#x, language, bytes)) return false;
+        this.#catalog = [language, bytes];
+        if (this.#drawing && !this.#drawing.useCatalog(language, bytes)) throw new Error('the diagram module took no catalog');
+        return true;
+    }
+    // A text in the language in use, in its context (none for "").
+    translate(context, text) {
+        return this.#output(this.#x.zt_translate(...this.#put(context, text)));
+    }
 }
 
 // The diagram module: draws a panel from the texts and the number format it
-// is given, and exports the layout.
+// is given, and exports the layout, in the language of the catalog it was
+// given last.
 class Drawing {
     #x;
 
@@ -158,6 +189,13 @@ class Drawing {
     // the build writes beside the page.
     layout() {
         return JSON.parse(output(this.#x, this.#x.zt_layout()));
+    }
+    // As Core's.
+    useCatalog(language, bytes) {
+        return useCatalogIn(this.#x, language, bytes);
+    }
+    translate(context, text) {
+        return output(this.#x, this.#x.zt_translate(...put(this.#x, [context, text])));
     }
 }
 

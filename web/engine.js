@@ -5,6 +5,7 @@
 // up the first panel's pictures, or at once when a link needs it. Until it is
 // ready, whatever needs it waits for it, in order.
 import { loadCore, loadDrawing } from './core.js';
+import { useLanguageIn } from './languages.js';
 import { showLoadFailure } from './notes.js';
 
 let core = null;
@@ -20,7 +21,10 @@ export const pageLoaded = new Promise((resolve) => {
 export function startCore() {
     if (!loading) {
         // A link had it fetched as the page began (index.html).
-        loading = loadCore(window.zentoryModule ?? fetch('zentory.wasm')).then((loaded) => {
+        // In a language other than English, the core writes in it once its
+        // catalog is here.
+        loading = loadCore(window.zentoryModule ?? fetch('zentory.wasm')).then((loaded) =>
+            useLanguageIn(loaded).then(() => loaded)).then((loaded) => {
             core = loaded;
             performance.mark('zentory-core');
             return loaded;
@@ -32,7 +36,8 @@ export function startCore() {
 
 // Runs the action once the diagram module is attached to the core: it is
 // fetched the first time a diagram is shown, and only then, as most visits
-// show none.
+// show none. The core hands it the catalog in use as it attaches, and every
+// one it is given later.
 export function withDrawing(ready, action) {
     drawingModule ??= loadDrawing(fetch('zentory-diagram.wasm')).then((d) => ready.attachDrawing(d));
     drawingModule.then(action, () => {});

@@ -13,6 +13,7 @@ import path from 'node:path';
 import { loadDrawing } from './core.js';
 import { buildFormatTable } from './locale-format.js';
 import { escapeHtml, menuMarkup, pageMenu, panelMarkup, workingBefore, workingTitle } from './markup.js';
+import { writeLanguages } from './languages.mjs';
 import { message } from './messages.js';
 
 const [source, wasm, page] = process.argv.slice(2);
@@ -26,7 +27,8 @@ function fail(text) {
     process.exit(1);
 }
 
-const layout = (await loadDrawing(fs.readFileSync(wasm))).layout();
+const drawing = await loadDrawing(fs.readFileSync(wasm));
+const layout = drawing.layout();
 
 function contents(file, closing) {
     const text = fs.readFileSync(path.join(source, file), 'utf8');
@@ -160,8 +162,22 @@ fill('<main id="client" tabindex="-1"><!--first view--></main>',
     `<main id="client" tabindex="-1" data-panel="${escapeHtml(about.name)}" ` +
     `style="width:${about.client.w}px;height:${about.client.h}px">` +
     `${panelMarkup(about, layout.menu, { hidden: false })}</main>`);
-fill('<!--working title-->', escapeHtml(message('workingOf', { title: workingTitle(about, layout.menu) })));
+fill('<!--working title-->', escapeHtml(message('workingOf', { panel: workingTitle(about, layout.menu) })));
 fill('<!--working text-->', escapeHtml(workingBefore(about)));
+
+// Every other language's view beside the page, from the catalogs in lang/,
+// and the page's list of them: for choosing one as the page begins, and in
+// the selector, each under its own name.
+const site = path.dirname(page);
+const catalogDir = path.join(site, 'lang');
+const codes = fs.existsSync(catalogDir)
+    ? fs.readdirSync(catalogDir).filter((f) => f.endsWith('.mo')).map((f) => f.slice(0, -3))
+        .sort((a, b) => (a === 'en_XA') - (b === 'en_XA') || a.localeCompare(b))
+    : [];
+const languages = writeLanguages(drawing, site, codes);
+fill('/*languages*/{}', JSON.stringify(Object.fromEntries(languages.map((l) => [l.code, l.rightToLeft]))));
+fill('<!--languages-->', languages.map((l) =>
+    `<option value="${escapeHtml(l.code)}" lang="${escapeHtml(l.code.replace('_', '-'))}">${escapeHtml(l.name)}</option>`).join(''));
 
 fill('<link rel="stylesheet" href="zentory.css">', `<style>\n${contents('zentory.css', '</style')}</style>`);
 // The number formats of the browser's languages, so that the page need not

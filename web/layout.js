@@ -19,12 +19,19 @@ export function startLayout() {
             return response.json();
         })
         .then((data) => {
-            layoutData = data;
-            byName = new Map(data.panels.map((p) => [p.name, p]));
-            return data;
+            if (!layoutData) useLayout(data);
+            return layoutData;
         });
     fetching.catch(showLoadFailure);
     return fetching;
+}
+
+// The layout in another language, from that language's view of the page
+// (languages.js): it takes the place of the one fetched.
+export function useLayout(data) {
+    layoutData = data;
+    byName = new Map(data.panels.map((p) => [p.name, p]));
+    fetching ??= Promise.resolve(data);
 }
 
 // The layout once it is here, or null.

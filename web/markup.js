@@ -6,9 +6,9 @@
 import { message } from './messages.js';
 
 // The page's own command, where the window has none: placed after an item of
-// the window's menus.
+// the window's menus, with the caption of a message of the page's.
 export const PAGE_COMMANDS = [
-    { name: 'mnulink', caption: message('copyLinkCommand'), command: 'link', after: 'mnuwork' },
+    { name: 'mnulink', message: 'copyLinkCommand', command: 'link', after: 'mnuwork' },
 ];
 // The commands the page carries out; the window's others (starting a desktop
 // calculator, ending the program) have no counterpart in a page.
@@ -19,9 +19,10 @@ export const PICTURES = {
     books: 'books.gif',
     periodic_table: 'periodic_table.jpg',
 };
+// A picture's text for screen readers, by the message that holds it; none
+// for a picture that only decorates.
 const PICTURE_TEXT = {
-    books: '',
-    periodic_table: message('periodicTable'),
+    periodic_table: 'periodicTable',
 };
 
 const ESCAPES = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', '\'': '&#39;' };
@@ -69,7 +70,9 @@ export function pageMenu(items) {
         } else if (PAGE_CARRIES_OUT.has(item.command)) {
             out.push(item);
         }
-        for (const own of PAGE_COMMANDS) if (own.after === item.name) out.push(own);
+        for (const { message: id, ...own } of PAGE_COMMANDS) {
+            if (own.after === item.name) out.push({ ...own, caption: message(id) });
+        }
     }
     return out;
 }
@@ -153,7 +156,8 @@ function diagram(p) {
 // a link opens another) is never fetched.
 function picture(asset, box) {
     return `<img${attributes({
-        src: PICTURES[asset], alt: PICTURE_TEXT[asset] ?? '', loading: 'lazy', draggable: 'false',
+        src: PICTURES[asset], alt: PICTURE_TEXT[asset] ? message(PICTURE_TEXT[asset]) : '',
+        loading: 'lazy', draggable: 'false',
         style: place({ x: box.x, y: box.y }),
     })}>`;
 }
@@ -168,9 +172,11 @@ export function panelMarkup(p, menu, { hidden = true } = {}) {
     for (const pic of p.pictures) inner.push(picture(pic.asset, pic));
     for (const l of p.labels) {
         const tag = l.title ? 'h2' : 'div';
+        // A translated caption is fitted to its room once shown (fit.js).
         inner.push(`<${tag}${attributes({
             class: 'caption',
             id: l === title ? `${p.name}-title` : undefined,
+            'data-fit': l.translated || undefined,
             style: `color:${l.color};${l.font ? `font:${cssFont(l.font)};` : ''}${place(l)}`,
         })}>${escapeHtml(l.text)}</${tag}>`);
     }

@@ -2,6 +2,7 @@
 // The menu bar: the window's menus, which the build writes into the page from
 // the core's menu tree (web/markup.js), with the page's own command; the
 // keyboard and the mouse as the window answers them.
+import { helpPage } from './languages.js';
 import { copyLink, showFromMenu } from './links.js';
 import { reset } from './panels.js';
 import { openWorking } from './working.js';
@@ -10,7 +11,7 @@ const COMMANDS = {
     panel: (panel) => showFromMenu(panel),
     about: (panel) => showFromMenu(panel, false),
     reset: () => reset(),
-    help: () => window.open('Readme.html', '_blank', 'noopener'),
+    help: () => window.open(helpPage(), '_blank', 'noopener'),
     working: () => openWorking(),
     link: () => copyLink(),
 };
@@ -112,7 +113,12 @@ function onMenuKey(event) {
     if (!entry || event.ctrlKey || event.metaKey) return;
     const bar = onBar(entry);
     let handled = true;
-    switch (event.key) {
+    // Right to left, the bar runs from the right and submenus open leftwards.
+    let key = event.key;
+    if (document.documentElement.dir === 'rtl' && (key === 'ArrowLeft' || key === 'ArrowRight')) {
+        key = key === 'ArrowLeft' ? 'ArrowRight' : 'ArrowLeft';
+    }
+    switch (key) {
     case 'ArrowRight':
         if (!bar && submenuOf(entry)) openAndEnter(entry);
         else moveOnBar(entry, 1);
@@ -169,13 +175,19 @@ function onMenuKey(event) {
     }
 }
 
-export function startMenuBar() {
+// The items of the menu bar carry out their commands: those it has now, once
+// each (the bar is written again in another language).
+export function bindMenuEntries() {
     for (const entry of menubar.querySelectorAll('[role="menuitem"]')) {
         const command = COMMANDS[entry.dataset.command];
-        if (!command) continue;
+        if (!command || entry.zentoryCommand) continue;
         entry.addEventListener('click', () => activate(entry));
         entry.zentoryCommand = () => command(entry.dataset.panel);
     }
+}
+
+export function startMenuBar() {
+    bindMenuEntries();
     menubar.addEventListener('keydown', onMenuKey);
     menubar.addEventListener('focusin', (event) => {
         if (!menubar.contains(event.relatedTarget) && event.relatedTarget) {

@@ -108,6 +108,12 @@ export function settleNumberFormat() {
     return settling;
 }
 
+// The browser's format is named in the page's language.
+export function relabelNumberFormats() {
+    const option = formatSelect.querySelector('option[value="browser"]');
+    if (option) option.textContent = message('browserFormat', { language: navigator.language, sample: sample(FORMATS[0]) });
+}
+
 // Runs the action with the core holding the format in force: at once when
 // the format is settled, else once it is.
 export function withNumberFormat(core, action) {

@@ -4,6 +4,7 @@
 // Enter in a field runs the panel's computation in the core; no arithmetic
 // here: every number is read, computed and written by the core.
 import { withCore } from './engine.js';
+import { fitCaptions } from './fit.js';
 import { pageLayout, panelLayout, withLayout } from './layout.js';
 import { panelMarkup } from './markup.js';
 import { withNumberFormat } from './number-format.js';
@@ -17,6 +18,9 @@ const client = document.getElementById('client');
 // The page comes with its first view shown (web/inline.mjs).
 let shown = client.dataset.panel;
 let starting = true;  // until the first panel is up
+// The fields' texts, by control name, when the panels were built again in
+// another language: each panel takes its own when it is built.
+const carried = new Map();
 
 // The name of the panel shown.
 export function shownPanel() {
@@ -36,6 +40,13 @@ export function view(name) {
         section = client.lastElementChild;
     }
     const inputs = [...section.querySelectorAll('input')];
+    for (const input of inputs) {
+        const was = carried.get(input.name);
+        if (!was) continue;
+        input.value = was.value;
+        if (was.title) input.title = was.title;
+        carried.delete(input.name);
+    }
     section.addEventListener('keydown', (event) => {
         if (event.key !== 'Enter' || event.isComposing) return;
         const index = inputs.indexOf(event.target);
@@ -80,6 +91,18 @@ function enter(name, index) {
     }));
 }
 
+// The panels in another language (the layout in use changed): every panel
+// is built again from it when next shown, with the texts its fields had; the
+// panel shown is built at once.
+export function rebuildPanels() {
+    for (const v of views.values()) {
+        for (const input of v.inputs) carried.set(input.name, { value: input.value, title: input.title });
+    }
+    for (const e of [...client.children]) if (e.localName === 'section') e.remove();
+    views.clear();
+    showPanel(shown, { rule: client.classList.contains('rule') });
+}
+
 export function reset() {
     withCore((c) => c.reset());
     for (const v of views.values()) {
@@ -88,6 +111,7 @@ export function reset() {
             input.removeAttribute('title');
         }
     }
+    carried.clear();
     showWorking();
 }
 
@@ -110,6 +134,7 @@ export function showPanel(name, { rule = true } = {}) {
     client.style.width = `${p.client.w}px`;
     client.style.height = `${p.client.h}px`;
     fit();
+    fitCaptions(target.section, p);
     if (switched) {
         showWorking();
         if (!starting) (target.inputs[0] ?? client).focus({ preventScroll: true });

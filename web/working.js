@@ -18,14 +18,14 @@ export function showWorking() {
         return;
     }
     const p = panelLayout(shownPanel());
-    workingSummary.textContent = message('workingOf', { title: workingTitle(p, pageLayout().menu) });
+    workingSummary.textContent = message('workingOf', { panel: workingTitle(p, pageLayout().menu) });
     const working = loadedCore()?.working(p.name) ?? { field: -1, lines: [], steps: [], notes: [] };
     let lines;
     if (working.field < 0) {
         lines = [workingBefore(p)];
     } else {
         const field = p.fields[working.field];
-        lines = [message('enterIn', { label: field.label, field: field.name }), ...working.lines];
+        lines = [message('enterIn', { quantity: field.label, field: field.name }), ...working.lines];
     }
     // What the last change of number format could not carry over.
     if (working.notes.length) lines.push('', ...working.notes);

@@ -16,8 +16,12 @@
 // With --base, another build of the page (an earlier revision's) is visited
 // in the same rounds, as it opens and with the link, for the ratio between
 // the two; its code's size is given beside the page's.
+// With --language LANG (es, pt_BR, ...), the page as it opens for a browser
+// whose language is LANG is visited in the same rounds as the page in
+// English, and the floor: the first usable panel in LANG against English.
 // Run by hand from the repository root, after a build of the page:
 //   node bench/web/bench.mjs [SITE] [--runs N] [--base SITE] [--enter-only]
+//                            [--language LANG]
 //   (SITE: build/web/site)
 // --enter-only measures Enter alone, for comparing two builds of the page.
 // It needs the npm packages of tests/web (cd tests/web && npm ci).
@@ -39,6 +43,7 @@ const { values: opts, positionals } = parseArgs({
         runs: { type: 'string', default: '15' },
         base: { type: 'string' },
         'enter-only': { type: 'boolean', default: false },
+        language: { type: 'string' },
     },
 });
 const site = path.resolve(positionals[0] ?? 'build/web/site');
@@ -83,9 +88,14 @@ const browser = await puppeteer.launch({
 // One first visit: a fresh context (no cache, no service worker); the time
 // from the start of navigation until the page is ready and its load event,
 // texture included, has passed.
-async function visit(file, throttle) {
+async function visit(file, throttle, languages = null) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
+    if (languages) {
+        await page.evaluateOnNewDocument((l) => {
+            Object.defineProperty(navigator, 'languages', { get: () => l });
+        }, languages);
+    }
     const cdp = await page.createCDPSession();
     await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
     if (throttle > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
@@ -179,6 +189,46 @@ async function enterLatency(throttle = 1) {
     }
     await page.close();
     return results;
+}
+
+// The page for a browser in English and in another language, and the floor,
+// in turns as above; the ratio of the two pages' times in the same round.
+async function startupIn(code, throttle) {
+    const tag = code.replace('_', '-');
+    const pages = [['en', '', ['en-US', 'en']], ['other', '', [tag]], ['floor', 'floor.html', null]];
+    const times = Object.fromEntries(pages.map(([name]) => [name, []]));
+    for (const [, file, languages] of pages) await visit(file, throttle, languages);
+    for (let i = 0; i < runs; i++) {
+        for (let k = 0; k < pages.length; k++) {
+            const [name, file, languages] = pages[(i + k) % pages.length];
+            times[name].push((await visit(file, throttle, languages)).usable);
+        }
+    }
+    return {
+        en: median(times.en), other: median(times.other), floor: median(times.floor),
+        ratio: median(times.other.map((t, i) => t / times.en[i])),
+    };
+}
+
+if (opts.language) {
+    const code = opts.language;
+    const sizeOf = (f) => (fs.existsSync(path.join(site, f)) ? gz(f) : 0);
+    const rows = [['full speed', await startupIn(code, 1)], ['6x slower', await startupIn(code, 6)]];
+    await browser.close();
+    await server.close();
+    fs.rmSync(root, { recursive: true });
+    const version = (await import('node:child_process')).execFileSync(
+        process.env.ZENTORY_CHROMIUM || '/usr/bin/chromium', ['--version']).toString().trim();
+    console.log(`${version}; ${os.cpus().length} cores, load average ${os.loadavg()[0].toFixed(1)}; ${runs} first visits each`);
+    console.log(`\nTime to the first usable panel (median), English against ${code}:`);
+    console.log(`| CPU | floor | English | ${code} | ${code} / English (paired) |`);
+    console.log('|---|---|---|---|---|');
+    for (const [label, r] of rows) {
+        console.log(`| ${label} | ${ms(r.floor)} | ${ms(r.en)} | ${ms(r.other)} | ${r.ratio.toFixed(3)} |`);
+    }
+    console.log(`\nFetched for ${code}, gzip -9: the view lang/${code}.js ${(sizeOf(`lang/${code}.js`) / 1024).toFixed(1)} KiB,` +
+        ` the catalog lang/${code}.mo ${(sizeOf(`lang/${code}.mo`) / 1024).toFixed(1)} KiB`);
+    process.exit(0);
 }
 
 const enterOnly = opts['enter-only'];

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "i18n/messages.h"
 #include "panels/caption_fit.h"
 #include "panels/registry.h"
 #include "web/json_writer.h"
@@ -132,7 +133,11 @@ void write_panel(JsonWriter& w, const Panel& p) {
         w.begin_object();
         w.field("control", l.control);
         const panels::Font& font = l.has_font ? l.font : p.font;
-        w.field("text", display_text(l.caption, font));
+        const std::string_view caption = panels::caption_text(l);
+        w.field("text", display_text(caption, font));
+        // A translated caption may outgrow its box; an English one keeps its
+        // layout (panels/caption_fit.h). Said only of a translated one.
+        if (caption != l.caption) w.field("translated", true);
         write_box(w, l.box);
         w.field("color", css_colour(l.rgb));
         w.field("title", l.rgb == panels::kTitleGreen);
@@ -239,10 +244,10 @@ void write_menu(JsonWriter& w, std::string_view parent) {
         w.field("command", item.command);
         if (item.command == "panel" || item.command == "about") {
             const Panel* panel = panels::find_panel_by_menu_item(item.name);
-            w.field("caption", panel ? panel->menu_caption : item.name);
+            w.field("caption", panel ? i18n::tr(panel->menu_caption) : item.name);
             w.field("panel", panel ? panel->name : "");
         } else {
-            w.field("caption", item.caption);
+            w.field("caption", i18n::tr(item.caption));
         }
         if (item.command == "submenu") {
             w.key("items");
@@ -258,6 +263,9 @@ void write_menu(JsonWriter& w, std::string_view parent) {
 std::string layout_json() {
     JsonWriter w;
     w.begin_object();
+    // The language the texts are in ("" for English), and its direction.
+    w.field("language", i18n::language());
+    w.field("rightToLeft", i18n::right_to_left());
     // The smallest size, in percent, a caption is shrunk to before it is
     // elided (panels/caption_fit.h).
     w.field("captionFloorPercent", panels::kFitFloorPercent);

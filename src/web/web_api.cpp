@@ -252,4 +252,22 @@ std::int32_t zt_set_entered(const char* panel, std::uint32_t panel_size, std::in
 }
 #endif
 
+std::int32_t zt_use_catalog(const char* language, std::uint32_t language_size, const char* bytes,
+                            std::uint32_t bytes_size) {
+    const std::string_view name = view(language, language_size);
+    if (name.empty()) {
+        zentory::i18n::use_english();
+        return 0;
+    }
+    return zentory::i18n::use_catalog(name, std::string(view(bytes, bytes_size))) ? 0 : -1;
+}
+
+std::int32_t zt_translate(const char* context, std::uint32_t context_size, const char* msgid,
+                          std::uint32_t msgid_size) {
+    const std::string_view text = view(msgid, msgid_size);
+    return put_output(std::string(context_size == 0
+                                      ? zentory::i18n::tr(text)
+                                      : zentory::i18n::trc(view(context, context_size), text)));
+}
+
 }  // extern "C"

@@ -60,7 +60,8 @@ std::int32_t zt_diagram(const char* panel, std::uint32_t panel_size, std::uint32
 // (ZENTORY_WEB_PAGE_MODULE) has every function but zt_diagram and zt_layout:
 // the page's layout is written beside it when the page is built. The second,
 // the diagram module (ZENTORY_WEB_DIAGRAM_MODULE), has zt_input, zt_output,
-// zt_set_text, zt_set_format, zt_diagram and zt_layout, and no Enter of its
+// zt_set_text, zt_set_format, zt_diagram, zt_layout and the catalog's
+// functions (zt_use_catalog, zt_translate), and no Enter of its
 // own: the page tells it whether the panel has had one, with the panel's
 // texts and the number format, before it asks for the diagram. 0, or -1 for
 // an unknown panel name.
@@ -92,7 +93,19 @@ ZT_EXPORT(zt_open_link) std::int32_t zt_open_link(const char* link, std::uint32_
 // as output; -1 for an unknown panel name.
 ZT_EXPORT(zt_link) std::int32_t zt_link(const char* panel, std::uint32_t panel_size);
 // Every panel's layout and the menu tree as JSON (see layout_export.h), as
-// output.
+// output, in the language in use.
 ZT_EXPORT(zt_layout) std::int32_t zt_layout();
+// The language every text is written in from now on: `language` ("es",
+// "pt_BR") with its message catalog's bytes (the .mo format), or English
+// when the language is empty. 0, or -1 when the bytes are no catalog, and the
+// language in use stays.
+ZT_EXPORT(zt_use_catalog)
+std::int32_t zt_use_catalog(const char* language, std::uint32_t language_size, const char* bytes,
+                            std::uint32_t bytes_size);
+// A text in the language in use, as output: its translation in the context
+// (none when empty), or the text itself where the catalog has none.
+ZT_EXPORT(zt_translate)
+std::int32_t zt_translate(const char* context, std::uint32_t context_size, const char* msgid,
+                          std::uint32_t msgid_size);
 
 }  // extern "C"

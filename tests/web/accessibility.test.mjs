@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // axe-core on every panel of the page, with a menu open, with the working
-// shown and with a note on a link: no violations of any rule.
+// shown and with a note on a link: no violations of any rule; and every
+// panel in Arabic (right to left) and in Japanese.
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { after, before, test } from 'node:test';
@@ -32,7 +33,7 @@ const panels = ['Picture22', 'Picture2', 'Picture1', 'Picture3', 'Picture4', 'Pi
     'Picture15', 'Picture7', 'Picture8', 'Picture11', 'Picture12', 'Picture10', 'Picture14',
     'Picture6', 'Picture16', 'Picture17', 'Picture18'];
 
-test('every panel, with values and its working, has no accessibility violations', async () => {
+async function everyPanel(language) {
     for (const panel of panels) {
         await page.goto(`${run.server.url}?${panel}#${panel}`);
         await ready(page);
@@ -43,8 +44,24 @@ test('every panel, with values and its working, has no accessibility violations'
             await page.keyboard.press('Enter');
         }
         await page.evaluate(() => { document.getElementById('working').open = true; });
-        assert.deepEqual(await violations(), [], panel);
+        assert.deepEqual(await violations(), [], `${language} ${panel}`);
     }
+}
+
+test('every panel, with values and its working, has no accessibility violations', async () => {
+    await everyPanel('en');
+});
+
+test('in Arabic and in Japanese, every panel and the open menus have no accessibility violations', async () => {
+    for (const language of ['ar', 'ja']) {
+        await page.evaluate((l) => localStorage.setItem('zentory.language', l), language);
+        await everyPanel(language);
+        assert.equal(await page.evaluate(() => document.documentElement.lang), language);
+        await page.keyboard.press('F10');
+        for (const key of ['ArrowDown', 'End']) await page.keyboard.press(key);
+        assert.deepEqual(await violations(), [], `${language}: a menu open`);
+    }
+    await page.evaluate(() => localStorage.removeItem('zentory.language'));
 });
 
 test('open menus have no accessibility violations', async () => {

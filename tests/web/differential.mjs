@@ -5,6 +5,9 @@
 // WebAssembly module and through the same C API built natively, and every
 // field text and every line of the working after every Enter must be equal,
 // and so must the diagram (its SVG, or why there is none) after the last.
+// With --locale (the build's catalogs), some sessions run in German, Arabic
+// or Japanese, the catalog handed to both sides: the working, the notes and
+// the diagrams' texts must be equal there too.
 //
 // The native side runs with glibc's mathematics on its plain (non-FMA) code
 // path, which rounds pow, sin, cos, tan and atan as the module's C library
@@ -13,7 +16,7 @@
 // bit of a few relativity results), without failing.
 //
 //   node differential.mjs --native zentory-web-driver --wasm zentory.wasm
-//                         [--sessions N] [--seed S]
+//                         [--sessions N] [--seed S] [--locale DIR]
 // The diagrams come from the diagram module beside zentory.wasm
 // (zentory-diagram.wasm), given the texts as the page gives them.
 import { spawnSync } from 'node:child_process';
@@ -29,6 +32,7 @@ const { values: opts } = parseArgs({
         wasm: { type: 'string' },
         sessions: { type: 'string', default: process.env.ZENTORY_DIFF_SESSIONS ?? '20000' },
         seed: { type: 'string', default: '20260' },
+        locale: { type: 'string' },
     },
 });
 if (!opts.native || !opts.wasm) {
@@ -140,12 +144,21 @@ function session(panel, plain = false) {
     return commands;
 }
 
+// Every fifth and sixth session in a language other than English, in turns.
+const LANGUAGES = opts.locale ? ['de', 'ar', 'ja'] : [];
+const catalogPath = (code) => `${opts.locale}/${code}/LC_MESSAGES/zentory.mo`;
+function languageOf(i) {
+    if (!LANGUAGES.length || i % 5 < 3) return '';
+    return LANGUAGES[Math.floor(i / 5) % LANGUAGES.length];
+}
+
 const hex = (text) => 'x' + Buffer.from(text, 'utf8').toString('hex');
 function script(commands) {
     return commands.map(([op, a, b, c]) => {
         switch (op) {
         case 'F': return `F ${hex(a)} ${hex(b)} ${c.codePointAt(0)}`;
         case 'S': return `S ${a} ${hex(b)}`;
+        case 'L': return a ? `L ${a} ${hex(catalogPath(a))}` : 'L';
         default: return a === undefined ? op : `${op} ${a}`;
         }
     }).join('\n') + '\n';
@@ -176,7 +189,8 @@ core.attachDrawing(drawing);
 function runWasm(commands) {
     const dumps = [];
     for (const [op, a, b, c] of commands) {
-        if (op === 'R') core.reset();
+        if (op === 'L') core.useCatalog(a, a ? fs.readFileSync(catalogPath(a)) : new Uint8Array(0));
+        else if (op === 'R') core.reset();
         else if (op === 'F') core.setFormat(a, b, c);
         else if (op === 'S') core.setText(a, b);
         else if (op === 'E') core.press(a, 13);
@@ -192,6 +206,7 @@ const count = Number(opts.sessions);
 const sessions = [];
 for (let i = 0; i < count; i++) sessions.push(session(calculators[i % calculators.length]));
 for (let i = 0; i < count / 10; i++) sessions.push(session(calculators[i % calculators.length], true));
+sessions.forEach((commands, i) => commands.unshift(['L', languageOf(i)]));
 const all = sessions.flat();
 const input = script(all);
 

@@ -2,9 +2,13 @@
 // The web edition's C API and its JSON, natively.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
+#include "i18n/language.h"
+#include "i18n/messages.h"
 #include "web/json_writer.h"
 #include "web/layout_export.h"
 #include "web/web_api.h"
@@ -204,6 +208,42 @@ TEST(LayoutExport, NamesEveryPanelFieldAndMenuItem) {
          R"("captionFloorPercent":80)"}) {
         EXPECT_NE(json.find(needle), std::string::npos) << needle;
     }
+}
+
+// The page hands the core a language's catalog: the layout's captions and
+// menus, the working and the page's own texts (zt_translate) are then in it,
+// as the window has them; an empty language is English again.
+TEST(WebApiLanguage, UsesTheCatalogItIsGiven) {
+    std::ifstream file(i18n::catalog_path(ZENTORY_BUILD_LOCALE_DIR, "de"), std::ios::binary);
+    const std::string catalog{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_FALSE(catalog.empty());
+    const auto use = [](std::string_view language, std::string_view bytes) {
+        return zt_use_catalog(language.data(), static_cast<std::uint32_t>(language.size()),
+                              bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    };
+    const auto translate = [](std::string_view context, std::string_view text) {
+        return call_output(zt_translate(context.data(), static_cast<std::uint32_t>(context.size()),
+                                        text.data(), static_cast<std::uint32_t>(text.size())));
+    };
+    EXPECT_EQ(use("de", "no catalog"), -1);
+    EXPECT_EQ(translate("", "Number format"), "Number format");
+
+    ASSERT_EQ(use("de", catalog), 0);
+    EXPECT_EQ(translate("", "Number format"), i18n::tr("Number format"));
+    EXPECT_NE(translate("", "Number format"), "Number format");
+    EXPECT_EQ(translate("the name of this language, in itself", "English"), "Deutsch");
+    const std::string json = layout_json();
+    for (const std::string_view needle :
+         {R"("language":"de","rightToLeft":false)", R"("caption":"&Datei")"}) {
+        EXPECT_NE(json.find(needle), std::string::npos) << needle;
+    }
+    // A translated caption says so; letters and "=" stay as laid out.
+    EXPECT_NE(json.find(R"("translated":true)"), std::string::npos);
+    EXPECT_NE(json.find(R"("text":"=","x")"), std::string::npos);
+
+    ASSERT_EQ(use("", ""), 0);
+    EXPECT_EQ(i18n::language(), "");
+    EXPECT_EQ(layout_json().find(R"("translated":true)"), std::string::npos);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 //   S FIELD TEXT      set a field's text
 //   E FIELD           press Enter in a field
 //   R                 reset every field
+//   L [LANGUAGE PATH]  use the catalog at PATH for LANGUAGE; English without
+//                     them
 //   D PANEL           print the panel's field texts, a JSON array on one line
 //   W PANEL           print the working of the panel's last Enter, JSON on one
 //                     line
@@ -14,7 +16,9 @@
 // Texts are hex-encoded UTF-8 after an 'x' ("x" alone is the empty text), so
 // that any text fits on a line.
 #include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -70,6 +74,15 @@ int main() {
             ok = text && zt_set_text(a.data(), size32(a), text->data(), size32(*text)) == 0;
         } else if (op == "E") {
             ok = zt_press(a.data(), size32(a), 13) == 0;
+        } else if (op == "L") {
+            // A language: its catalog's path, or English without one.
+            const auto path = a.empty() ? std::optional<std::string>("") : unhex(b);
+            std::string bytes;
+            if (path && !path->empty()) {
+                std::ifstream file(*path, std::ios::binary);
+                bytes.assign(std::istreambuf_iterator<char>(file), {});
+            }
+            ok = path && zt_use_catalog(a.data(), size32(a), bytes.data(), size32(bytes)) == 0;
         } else if (op == "R") {
             zt_reset();
         } else if (op == "D") {
