@@ -191,6 +191,16 @@ describe('the core\'s texts', () => {
             {}, germanDesc);
         const arabic = await shown();
         assert.equal(arabic.bytes, expected('ar', arabic.width, arabic.height));
+        // Its labels stand where the core put them, inside the picture, as in
+        // the file: the page's right-to-left direction does not turn them.
+        const outside = await page.$eval('#diagram-picture svg', (svg) => {
+            const box = svg.viewBox.baseVal;
+            return [...svg.querySelectorAll('text')].filter((t) => {
+                const b = t.getBBox();
+                return b.x < box.x || b.y < box.y || b.x + b.width > box.x + box.width || b.y + b.height > box.y + box.height;
+            }).map((t) => t.id);
+        });
+        assert.deepEqual(outside, []);
         assert.deepEqual(page.errors, []);
         await page.evaluate(() => localStorage.removeItem('zentory.language'));
         await page.close();
