@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the web page together in SITE: the page's own files from web/, the
-# module, the pictures, the icons and the help document; then writes the
+# two modules, the pictures, the icons and the help document; then writes the
 # service worker with the list of those files and a cache name made from their
 # contents, so that a changed file reaches a browser that has the page offline.
 # The stylesheet, the page's script and its first view go into index.html,
@@ -10,10 +10,11 @@
 # gets the page's part of its catalog in lang/, from which web/inline.mjs
 # writes that language's view, and its help document in help/LANG/; these are
 # fetched when the language is used, and kept for offline use once fetched.
-#   cmake -DSOURCE=<repo> -DSITE=<folder> -DMODULE=<zentory.wasm> -DNODE=<node>
+#   cmake -DSOURCE=<repo> -DSITE=<folder> -DMODULE=<zentory.wasm>
+#         -DDIAGRAM_MODULE=<zentory-diagram.wasm> -DNODE=<node>
 #         -DMSGFMT=<msgfmt> -DMSGGREP=<msggrep> -DMSGMERGE=<msgmerge> [-DPSEUDO_PO=<en_XA.po>]
 #         -P web/assemble.cmake
-foreach(var SOURCE SITE MODULE NODE MSGFMT MSGGREP MSGMERGE)
+foreach(var SOURCE SITE MODULE DIAGRAM_MODULE NODE MSGFMT MSGGREP MSGMERGE)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "assemble.cmake needs -D${var}=...")
     endif()
@@ -27,6 +28,7 @@ foreach(f ${files})
     configure_file(${SOURCE}/web/${f} ${SITE}/${f} COPYONLY)
 endforeach()
 configure_file(${MODULE} ${SITE}/zentory.wasm COPYONLY)
+configure_file(${DIAGRAM_MODULE} ${SITE}/zentory-diagram.wasm COPYONLY)
 
 # The page's part of each catalog: the messages of the sources the module is
 # built from and of the page's own (the window's and zentory-cli's alone, the
@@ -71,7 +73,7 @@ while(catalogs)
     endif()
 endwhile()
 file(REMOVE ${page_template})
-execute_process(COMMAND ${NODE} ${SOURCE}/web/inline.mjs ${SOURCE}/web ${SITE}/zentory.wasm
+execute_process(COMMAND ${NODE} ${SOURCE}/web/inline.mjs ${SOURCE}/web ${SITE}/zentory-diagram.wasm
                         ${SITE}/index.html
                 COMMAND_ERROR_IS_FATAL ANY)
 list(APPEND files layout.json)
@@ -82,7 +84,7 @@ endforeach()
 configure_file(${SOURCE}/assets/icons/zentory.svg ${SITE}/icons/zentory.svg COPYONLY)
 configure_file(${SOURCE}/assets/icons/hicolor/256x256/apps/org.zentory.Zentory.png
                ${SITE}/icons/zentory-256.png COPYONLY)
-list(APPEND files zentory.wasm icons/zentory.svg icons/zentory-256.png)
+list(APPEND files zentory.wasm zentory-diagram.wasm icons/zentory.svg icons/zentory-256.png)
 
 set(digest "")
 set(file_list "")

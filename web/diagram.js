@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The diagram of the shown panel's last Enter, above its working: the core's
-// own SVG, drawn only while the working is open, and a link that downloads
-// the same bytes. The SVG is parsed as an SVG document, never as HTML, and
-// shown only when it is one; the core escapes every text in it.
+// own SVG (from the diagram module, zentory-diagram.wasm), drawn only while
+// the working is open, and a link that downloads the same bytes. The SVG is
+// parsed as an SVG document, never as HTML, and shown only when it is one;
+// the core escapes every text in it.
+import { withDrawing } from './engine.js';
 import { message } from './messages.js';
 
 const diagramFigure = document.getElementById('diagram');
@@ -10,6 +12,7 @@ const diagramPicture = document.getElementById('diagram-picture');
 const diagramReason = document.getElementById('diagram-reason');
 const diagramLink = document.getElementById('diagram-download');
 let diagramUrl = null;
+let wanted = null;
 
 function forgetDiagram() {
     if (diagramUrl) URL.revokeObjectURL(diagramUrl);
@@ -30,6 +33,13 @@ function diagramSvg(text) {
 // Shows the diagram of the panel `name` as the core gives it, or why there is
 // none; nothing for a panel without a diagram.
 export function showDiagram(core, name) {
+    // The diagrams have a module of their own, fetched the first time one is
+    // shown; the latest panel asked for is drawn once it is here.
+    wanted = name;
+    if (core && !core.hasDrawing()) {
+        withDrawing(core, () => showDiagram(core, wanted));
+        return;
+    }
     // As wide as the working, in the proportions of the usual picture; the
     // core makes a narrow one no smaller than it can label.
     const width = Math.round(diagramFigure.parentElement.clientWidth - 16);

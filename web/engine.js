@@ -4,12 +4,13 @@
 // core; the core is fetched once the page has loaded, so that it does not hold
 // up the first panel's pictures, or at once when a link needs it. Until it is
 // ready, whatever needs it waits for it, in order.
-import { loadCore } from './core.js';
+import { loadCore, loadDrawing } from './core.js';
 import { useLanguageIn } from './languages.js';
 import { showLoadFailure } from './notes.js';
 
 let core = null;
 let loading = null;
+let drawingModule = null;
 
 export const pageLoaded = new Promise((resolve) => {
     if (document.readyState === 'complete') resolve();
@@ -31,6 +32,15 @@ export function startCore() {
         loading.catch(showLoadFailure);
     }
     return loading;
+}
+
+// Runs the action once the diagram module is attached to the core: it is
+// fetched the first time a diagram is shown, and only then, as most visits
+// show none. The core hands it the catalog in use as it attaches, and every
+// one it is given later.
+export function withDrawing(ready, action) {
+    drawingModule ??= loadDrawing(fetch('zentory-diagram.wasm')).then((d) => ready.attachDrawing(d));
+    drawingModule.then(action, () => {});
 }
 
 // The core once it is ready, or null.

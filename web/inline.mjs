@@ -2,21 +2,23 @@
 // Writes into the built page what its first view needs, so that it shows as
 // soon as the page is read, as a static page would: the stylesheet, the
 // page's script, the menu bar, the window's icon and the About panel as
-// markup, and the page's own texts; and beside it the panels' layout (layout.json), which the module
-// itself exports here (under node, at build time). The layout and the module
-// are fetched once the page has loaded.
-//   node web/inline.mjs <source web folder> <zentory.wasm> <built index.html>
+// markup, the page's own texts and the number formats of the browser's
+// languages; and beside it the panels' layout (layout.json), which the diagram
+// module exports here (under node, at build time). The layout and the page's
+// module are fetched once the page has loaded.
+//   node web/inline.mjs <source web folder> <zentory-diagram.wasm> <built index.html>
 import fs from 'node:fs';
 import path from 'node:path';
 
-import { loadCore } from './core.js';
+import { loadDrawing } from './core.js';
+import { buildFormatTable } from './locale-format.js';
 import { escapeHtml, menuMarkup, pageMenu, panelMarkup, workingBefore, workingTitle } from './markup.js';
 import { writeLanguages } from './languages.mjs';
 import { message } from './messages.js';
 
 const [source, wasm, page] = process.argv.slice(2);
 if (!source || !wasm || !page) {
-    console.error('usage: node inline.mjs <web folder> <zentory.wasm> <index.html>');
+    console.error('usage: node inline.mjs <web folder> <zentory-diagram.wasm> <index.html>');
     process.exit(2);
 }
 
@@ -25,8 +27,8 @@ function fail(text) {
     process.exit(1);
 }
 
-const core = await loadCore(fs.readFileSync(wasm));
-const layout = core.layout();
+const drawing = await loadDrawing(fs.readFileSync(wasm));
+const layout = drawing.layout();
 
 function contents(file, closing) {
     const text = fs.readFileSync(path.join(source, file), 'utf8');
@@ -172,12 +174,19 @@ const codes = fs.existsSync(catalogDir)
     ? fs.readdirSync(catalogDir).filter((f) => f.endsWith('.mo')).map((f) => f.slice(0, -3))
         .sort((a, b) => (a === 'en_XA') - (b === 'en_XA') || a.localeCompare(b))
     : [];
-const languages = writeLanguages(core, site, codes);
+const languages = writeLanguages(drawing, site, codes);
 fill('/*languages*/{}', JSON.stringify(Object.fromEntries(languages.map((l) => [l.code, l.rightToLeft]))));
 fill('<!--languages-->', languages.map((l) =>
     `<option value="${escapeHtml(l.code)}" lang="${escapeHtml(l.code.replace('_', '-'))}">${escapeHtml(l.name)}</option>`).join(''));
 
 fill('<link rel="stylesheet" href="zentory.css">', `<style>\n${contents('zentory.css', '</style')}</style>`);
-fill('<script type="module" src="app.js"></script>', `<script type="module">\n${bundle('app.js')}</script>`);
+// The number formats of the browser's languages, so that the page need not
+// wait for Intl's (locale-format.js).
+const FORMAT_SLOT = '{/* the build writes the table here */}';
+const script = bundle('app.js');
+if (!script.includes(FORMAT_SLOT)) fail(`the page's script has no ${FORMAT_SLOT} to fill`);
+const formats = JSON.stringify(buildFormatTable()).replace(/</g, '\\u003c');
+fill('<script type="module" src="app.js"></script>',
+    `<script type="module">\n${script.replace(FORMAT_SLOT, () => formats)}</script>`);
 fs.writeFileSync(page, html);
 fs.writeFileSync(path.join(path.dirname(page), 'layout.json'), JSON.stringify(layout));

@@ -4,33 +4,24 @@
 // A change of format rewrites the fields' numbers in the new one (the core
 // does, as it writes them).
 import { withCore } from './engine.js';
+import { readFormat, tableFormat } from './locale-format.js';
 import { message } from './messages.js';
 import { sendFields, takeFields } from './panels.js';
 import { showWorking } from './working.js';
 
 const FORMAT_KEY = 'zentory.numberFormat';
 
-// Separators and digits as the browser writes numbers in a language: for
-// Arabic or Persian, the digits of their own script, as the desktop writes
-// them for the same language. Self-contained: a worker runs it too.
-function readFormat(language) {
-    const sample = 1234567.5;
-    const numbers = new Intl.NumberFormat(language);
-    const parts = numbers.formatToParts(sample);
-    return {
-        decimal: parts.find((x) => x.type === 'decimal')?.value ?? '.',
-        group: parts.find((x) => x.type === 'group')?.value ?? '',
-        zero: new Intl.NumberFormat(language, { useGrouping: false }).format(0),
-        sample: numbers.format(sample),
-    };
-}
+// The formats of the browser's languages, read at build time (web/inline.mjs).
+const LANGUAGE_FORMATS = {/* the build writes the table here */};
 
-// Intl's first use loads the browser's locale data: some tens of
-// milliseconds, hundreds on a slow machine. A worker of its own reads the
-// browser's format, so that the page's thread never waits for that; where no
-// worker can start, the page reads it itself.
+// The format of the browser's language: from the table at once, else from
+// Intl. A worker of its own reads it there, so that the page's thread never
+// waits for Intl's locale data; where no worker can start, the page reads it
+// itself.
 function readBrowserFormat() {
     const language = navigator.language;
+    const known = tableFormat(LANGUAGE_FORMATS, language);
+    if (known) return Promise.resolve(known);
     return new Promise((resolve) => {
         let worker;
         const here = () => {
@@ -61,8 +52,11 @@ const FORMATS = [
     { id: 'point-apostrophe', decimal: '.', group: '\u2019' },
 ];
 
+// 1234567.5 in a format, in its digits.
 function sample(format) {
-    return format.sample ?? `1${format.group}234${format.group}567${format.decimal}5`;
+    const zero = format.zero ? format.zero.codePointAt(0) : 48;
+    return `1${format.group}234${format.group}567${format.decimal}5`
+        .replace(/\d/g, (d) => String.fromCodePoint(zero + Number(d)));
 }
 
 const formatSelect = document.getElementById('number-format');

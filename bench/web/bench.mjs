@@ -7,14 +7,15 @@
 //     answer, which needs the module);
 //   - the size of the page's own code (module, JavaScript, HTML, CSS, the
 //     layout, the manifest and the service worker) gzipped, the pictures
-//     apart;
+//     and the diagram module (fetched when a diagram is first shown) apart;
 //   - Enter to updated fields on several panels, timed in the page: the
 //     page's own measure (texts into the module, the computation, changed
 //     texts back), and the whole keydown handler, which also shows the
 //     working and each written field's step as its tooltip; at full speed
 //     and under 6x CPU slowdown.
 // With --base, another build of the page (an earlier revision's) is visited
-// in the same rounds as the page as it opens, for the ratio between the two.
+// in the same rounds, as it opens and with the link, for the ratio between
+// the two; its code's size is given beside the page's.
 // With --language LANG (es, pt_BR, ...), the page as it opens for a browser
 // whose language is LANG is visited in the same rounds as the page in
 // English, and the floor: the first usable panel in LANG against English.
@@ -63,8 +64,14 @@ const ms = (x) => `${x.toFixed(1)} ms`;
 const gz = (file) => zlib.gzipSync(fs.readFileSync(path.join(site, file)), { level: 9 }).length;
 const code = ['zentory.wasm', 'index.html', 'layout.json', 'manifest.webmanifest', 'sw.js'];
 const pictures = ['texture.jpg', 'books.gif', 'periodic_table.jpg', 'icons/zentory.svg', 'icons/zentory-256.png'];
-const sizes = Object.fromEntries([...code, ...pictures].map((f) => [f, gz(f)]));
+// Fetched the first time a diagram is shown, and kept by the service worker.
+const later = ['zentory-diagram.wasm'].filter((f) => fs.existsSync(path.join(site, f)));
+const sizes = Object.fromEntries([...code, ...later, ...pictures].map((f) => [f, gz(f)]));
 const codeTotal = code.reduce((n, f) => n + sizes[f], 0);
+const baseCode = opts.base ? fs.readdirSync(path.resolve(opts.base))
+    .filter((f) => /\.(?:wasm|html|js|json|webmanifest)$/.test(f) && f !== 'Readme.html')
+    .reduce((n, f) => n + zlib.gzipSync(fs.readFileSync(path.join(path.resolve(opts.base), f)), { level: 9 }).length, 0)
+    : null;
 
 // ---- the page and the floor, served together
 const root = fs.mkdtempSync(path.join(os.tmpdir(), 'zentory-bench-'));
@@ -114,7 +121,7 @@ const LINK = '#Picture9&ap3a=7&ap3b=5&ap3x=70&enter=ap3a';
 // (page, floor, base; then floor, base, page; ...). For each, the median of
 // its times, and of its ratio to the floor's time in the same round.
 async function startup(throttle, hash = '', base = false) {
-    const pages = [['page', hash], ['floor', 'floor.html'], ...(base ? [['base', 'base/']] : [])];
+    const pages = [['page', hash], ['floor', 'floor.html'], ...(base ? [['base', `base/${hash}`]] : [])];
     const times = Object.fromEntries(pages.map(([name]) => [name, []]));
     const core = [];
     for (const [, file] of pages) await visit(file, throttle);  // warm the server and the browser's code caches alike
@@ -227,8 +234,8 @@ if (opts.language) {
 const enterOnly = opts['enter-only'];
 const full = enterOnly ? null : await startup(1, '', Boolean(opts.base));
 const slow = enterOnly ? null : await startup(6, '', Boolean(opts.base));
-const fullLink = enterOnly ? null : await startup(1, LINK);
-const slowLink = enterOnly ? null : await startup(6, LINK);
+const fullLink = enterOnly ? null : await startup(1, LINK, Boolean(opts.base));
+const slowLink = enterOnly ? null : await startup(6, LINK, Boolean(opts.base));
 const enter = await enterLatency();
 const enterSlow = await enterLatency(6);
 await browser.close();
@@ -252,6 +259,8 @@ if (!enterOnly) {
     console.log('\nSize, gzip -9:');
     for (const f of code) console.log(`  ${f.padEnd(22)} ${(sizes[f] / 1024).toFixed(1)} KiB`);
     console.log(`  the page's own code     ${(codeTotal / 1024).toFixed(1)} KiB (${codeTotal} bytes)`);
+    for (const f of later) console.log(`  ${f.padEnd(22)} ${(sizes[f] / 1024).toFixed(1)} KiB (when a diagram is first shown)`);
+    if (baseCode !== null) console.log(`  the base's own code     ${(baseCode / 1024).toFixed(1)} KiB (${baseCode} bytes)`);
     for (const f of pictures) console.log(`  ${f.padEnd(22)} ${(sizes[f] / 1024).toFixed(1)} KiB (picture)`);
 }
 for (const [label, rows] of [['full speed', enter], ['6x slower', enterSlow]]) {

@@ -60,6 +60,7 @@ int panel_index(const Panel* panel) {
     return -1;
 }
 
+#if !defined(ZENTORY_WEB_DIAGRAM_MODULE)
 // Enter in a field, with its working recorded in place of the panel's last.
 void enter(const zentory::panels::FieldRef& ref) {
     State& s = state();
@@ -69,6 +70,7 @@ void enter(const zentory::panels::FieldRef& ref) {
     s.format_notes[index].clear();
     s.entered[index] = true;
 }
+#endif
 
 NumberFormat number_format(const char* decimal, std::uint32_t decimal_size, const char* group,
                            std::uint32_t group_size, std::uint32_t zero) {
@@ -97,6 +99,7 @@ std::int32_t zt_set_text(const char* field, std::uint32_t field_size, const char
     return state().workspace.set_text(view(field, field_size), view(text, text_size)) ? 0 : -1;
 }
 
+#if !defined(ZENTORY_WEB_DIAGRAM_MODULE)
 std::int32_t zt_press(const char* field, std::uint32_t field_size, std::int32_t key_code) {
     State& s = state();
     const std::string_view name = view(field, field_size);
@@ -153,7 +156,9 @@ std::int32_t zt_working(const char* panel, std::uint32_t panel_size) {
     w.end_object();
     return put_output(w.take());
 }
+#endif
 
+#if !defined(ZENTORY_WEB_PAGE_MODULE)
 std::int32_t zt_diagram(const char* panel, std::uint32_t panel_size, std::uint32_t width,
                         std::uint32_t height) {
     const auto* p = zentory::panels::find_panel(view(panel, panel_size));
@@ -180,7 +185,9 @@ std::int32_t zt_diagram(const char* panel, std::uint32_t panel_size, std::uint32
     w.end_object();
     return put_output(w.take());
 }
+#endif
 
+#if !defined(ZENTORY_WEB_DIAGRAM_MODULE)
 void zt_reset() {
     State& s = state();
     s.workspace.reset();
@@ -188,12 +195,14 @@ void zt_reset() {
     s.entered.assign(s.entered.size(), false);
     for (auto& notes : s.format_notes) notes.clear();
 }
+#endif
 
 void zt_set_format(const char* decimal, std::uint32_t decimal_size, const char* group,
                    std::uint32_t group_size, std::uint32_t zero) {
     state().format = number_format(decimal, decimal_size, group, group_size, zero);
 }
 
+#if !defined(ZENTORY_WEB_DIAGRAM_MODULE)
 void zt_change_format(const char* decimal, std::uint32_t decimal_size, const char* group,
                       std::uint32_t group_size, std::uint32_t zero) {
     State& s = state();
@@ -228,8 +237,20 @@ std::int32_t zt_link(const char* panel, std::uint32_t panel_size) {
     return put_output(
         zentory::panels::write_link(*p, *state().workspace.texts(*p), state().format));
 }
+#endif
 
+#if !defined(ZENTORY_WEB_PAGE_MODULE)
 std::int32_t zt_layout() { return put_output(zentory::web::layout_json()); }
+#endif
+
+#if defined(ZENTORY_WEB_DIAGRAM_MODULE)
+std::int32_t zt_set_entered(const char* panel, std::uint32_t panel_size, std::int32_t entered) {
+    const int index = panel_index(zentory::panels::find_panel(view(panel, panel_size)));
+    if (index < 0) return -1;
+    state().entered[static_cast<std::size_t>(index)] = entered != 0;
+    return 0;
+}
+#endif
 
 std::int32_t zt_use_catalog(const char* language, std::uint32_t language_size, const char* bytes,
                             std::uint32_t bytes_size) {

@@ -56,6 +56,17 @@ ZT_EXPORT(zt_working) std::int32_t zt_working(const char* panel, std::uint32_t p
 ZT_EXPORT(zt_diagram)
 std::int32_t zt_diagram(const char* panel, std::uint32_t panel_size, std::uint32_t width,
                         std::uint32_t height);
+// The page has two modules from these sources. The first
+// (ZENTORY_WEB_PAGE_MODULE) has every function but zt_diagram and zt_layout:
+// the page's layout is written beside it when the page is built. The second,
+// the diagram module (ZENTORY_WEB_DIAGRAM_MODULE), has zt_input, zt_output,
+// zt_set_text, zt_set_format, zt_diagram, zt_layout and the catalog's
+// functions (zt_use_catalog, zt_translate), and no Enter of its
+// own: the page tells it whether the panel has had one, with the panel's
+// texts and the number format, before it asks for the diagram. 0, or -1 for
+// an unknown panel name.
+ZT_EXPORT(zt_set_entered)
+std::int32_t zt_set_entered(const char* panel, std::uint32_t panel_size, std::int32_t entered);
 // The Reset command: empties every field and forgets every working.
 ZT_EXPORT(zt_reset) void zt_reset();
 // The separators numbers are read and written with (UTF-8, a character each;

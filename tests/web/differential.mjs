@@ -17,11 +17,14 @@
 //
 //   node differential.mjs --native zentory-web-driver --wasm zentory.wasm
 //                         [--sessions N] [--seed S] [--locale DIR]
+// The diagrams come from the diagram module beside zentory.wasm
+// (zentory-diagram.wasm), given the texts as the page gives them.
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
+import path from 'node:path';
 import { parseArgs } from 'node:util';
 
-import { loadCore } from '../../web/core.js';
+import { loadCore, loadDrawing } from '../../web/core.js';
 
 const { values: opts } = parseArgs({
     options: {
@@ -181,6 +184,8 @@ function flat(dump) {
 }
 
 const core = await loadCore(fs.readFileSync(opts.wasm));
+const drawing = await loadDrawing(fs.readFileSync(path.join(path.dirname(opts.wasm), 'zentory-diagram.wasm')));
+core.attachDrawing(drawing);
 function runWasm(commands) {
     const dumps = [];
     for (const [op, a, b, c] of commands) {
@@ -196,7 +201,7 @@ function runWasm(commands) {
     return dumps;
 }
 
-const calculators = core.layout().panels.filter((p) => p.fields.length > 0);
+const calculators = drawing.layout().panels.filter((p) => p.fields.length > 0);
 const count = Number(opts.sessions);
 const sessions = [];
 for (let i = 0; i < count; i++) sessions.push(session(calculators[i % calculators.length]));

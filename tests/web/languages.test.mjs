@@ -9,6 +9,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
+import { loadCore, loadDrawing } from '../../web/core.js';
 import { chooseWithMouse, fields, open, ready, shownPanel, SITE, start, typeInto } from './browser.mjs';
 
 let run;
@@ -152,6 +153,57 @@ describe('the core\'s texts', () => {
             assert.deepEqual(page.errors, []);
             await page.close();
         }
+    });
+
+    test('the diagram is drawn in the page\'s language, and again in the one chosen', async () => {
+        // The page begins in German: the diagram module, fetched when the
+        // working opens, takes the catalog already in use; Arabic, chosen
+        // later, reaches it too.
+        const typed = [['ap3a', '3'], ['ap3b', '4'], ['ap3c', '5']];
+        const core = await loadCore(fs.readFileSync(path.join(SITE, 'zentory.wasm')));
+        core.attachDrawing(await loadDrawing(fs.readFileSync(path.join(SITE, 'zentory-diagram.wasm'))));
+        for (const [name, text] of typed) core.setText(name, text);
+        core.press('ap3c', 13);
+        const expected = (code, width, height) => {
+            core.useCatalog(code, code ? fs.readFileSync(path.join(SITE, 'lang', `${code}.mo`)) : new Uint8Array(0));
+            return core.diagram('Picture9', width, height).svg;
+        };
+        const page = await openIn({ wanted: ['de'], hash: '#Picture9' });
+        for (const [name, text] of typed) await typeInto(page, name, text);
+        await page.keyboard.press('Enter');
+        await chooseWithMouse(page, 'mnutool', 'mnuwork');
+        await page.waitForSelector('#working svg #triangle');
+        // The bytes the page would download, and the size it drew them at.
+        const shown = () => page.$eval('#diagram-download', async (a) => {
+            const svg = document.querySelector('#diagram-picture svg');
+            return {
+                width: Number(svg.getAttribute('width')),
+                height: Number(svg.getAttribute('height')),
+                bytes: await (await fetch(a.href)).text(),
+            };
+        });
+        const german = await shown();
+        assert.equal(german.bytes, expected('de', german.width, german.height));
+        assert.notEqual(german.bytes, expected('', german.width, german.height));
+        const germanDesc = await page.$eval('#diagram-picture svg desc', (d) => d.textContent);
+        await page.select('#language', 'ar');
+        await page.waitForFunction((before) => document.querySelector('#diagram-picture svg desc')?.textContent !== before,
+            {}, germanDesc);
+        const arabic = await shown();
+        assert.equal(arabic.bytes, expected('ar', arabic.width, arabic.height));
+        // Its labels stand where the core put them, inside the picture, as in
+        // the file: the page's right-to-left direction does not turn them.
+        const outside = await page.$eval('#diagram-picture svg', (svg) => {
+            const box = svg.viewBox.baseVal;
+            return [...svg.querySelectorAll('text')].filter((t) => {
+                const b = t.getBBox();
+                return b.x < box.x || b.y < box.y || b.x + b.width > box.x + box.width || b.y + b.height > box.y + box.height;
+            }).map((t) => t.id);
+        });
+        assert.deepEqual(outside, []);
+        assert.deepEqual(page.errors, []);
+        await page.evaluate(() => localStorage.removeItem('zentory.language'));
+        await page.close();
     });
 
     test('Help › How To Use opens the help in the page\'s language', async () => {

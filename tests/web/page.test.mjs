@@ -10,7 +10,8 @@ import { after, before, describe, test } from 'node:test';
 
 import { chooseWithMouse, fields, focused, open, ready, shownPanel, SITE, start, typeInto } from './browser.mjs';
 import { serve } from './server.mjs';
-import { loadCore } from '../../web/core.js';
+import { loadCore, loadDrawing } from '../../web/core.js';
+import { buildFormatTable, readFormat, tableFormat } from '../../web/locale-format.js';
 
 let run;
 before(async () => {
@@ -284,8 +285,9 @@ describe('panels', () => {
     test('the working shows the diagram of the last Enter, and downloads the same SVG', async () => {
         const page = await openPage({ hash: '#Picture9' });
         await chooseWithMouse(page, 'mnutool', 'mnuwork');
-        // Before an Enter: the reason, no picture, nothing to download.
-        assert.equal(await page.$eval('#diagram', (f) => f.hidden), false);
+        // Before an Enter: the reason, no picture, nothing to download, once
+        // the diagram module is here (it is fetched when first needed).
+        await page.waitForSelector('#diagram:not([hidden])');
         assert.match(await page.$eval('#diagram-reason', (e) => e.textContent), /Enter/);
         assert.equal(await page.$('#working svg'), null);
         await typeInto(page, 'ap3a', '3');
@@ -305,6 +307,7 @@ describe('panels', () => {
         assert.match(shown.desc, /3.*4.*5/s);
         // The same Enter in the module under node gives the bytes to expect.
         const core = await loadCore(fs.readFileSync(path.join(SITE, 'zentory.wasm')));
+        core.attachDrawing(await loadDrawing(fs.readFileSync(path.join(SITE, 'zentory-diagram.wasm'))));
         for (const [field, text] of [['ap3a', '3'], ['ap3b', '4'], ['ap3c', '5']]) core.setText(field, text);
         core.press('ap3c', 13);
         const download = await page.$eval('#diagram-download', async (a) => ({
@@ -411,6 +414,16 @@ describe('right to left', () => {
 });
 
 describe('number format', () => {
+    // The page takes the browser's format from the table the build writes in,
+    // and asks Intl only for a language the table lacks.
+    test('the build\'s table gives a language\'s format as Intl does', () => {
+        const table = buildFormatTable();
+        for (const tag of ['en-US', 'de-DE', 'de-CH', 'de-at', 'fr-CA', 'pt-PT', 'es-419', 'ar-EG', 'ar-MA', 'fa-IR',
+            'zh-Hant-TW', 'sr-Latn-RS', 'nb']) {
+            assert.deepEqual(tableFormat(table, tag), readFormat(tag), tag);
+        }
+        assert.equal(tableFormat(table, 'qq-QQ'), null);
+    });
     test('the browser\'s language gives the separators', async () => {
         const page = await openPage({
             hash: '#Picture5',
