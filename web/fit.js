@@ -53,14 +53,20 @@ function oneLineHeight(caption, size) {
     return h;
 }
 
-function placeCaption(caption, box, size) {
+// A caption in `box` as the panel is laid out, and in its mirrored place for
+// a right-to-left language (width - x - w, as the layout's "rx"; a form that
+// keeps its left-to-right layout keeps x), which the document's direction
+// chooses between (zentory.css).
+function placeCaption(caption, box, size, p) {
+    caption.style.setProperty('--x', `${box.x}px`);
+    caption.style.setProperty('--rx', `${p.leftToRight ? box.x : p.w - box.x - box.w}px`);
     Object.assign(caption.style, {
-        left: `${box.x}px`, top: `${box.y}px`, width: `${box.w}px`, height: `${box.h}px`, fontSize: `${size}px`,
+        top: `${box.y}px`, width: `${box.w}px`, height: `${box.h}px`, fontSize: `${size}px`,
     });
 }
 
 // The steps for one caption, its layout `label`.
-function fitCaption(caption, label, fullSize, floorPercent) {
+function fitCaption(caption, label, p, fullSize, floorPercent) {
     const { room, lead } = label;
     const floor = Math.max(1, Math.ceil((fullSize * floorPercent) / 100));
     const lines = new Map();  // one line's height, by size
@@ -77,12 +83,12 @@ function fitCaption(caption, label, fullSize, floorPercent) {
         // A word wider than the box reaches into the room: to the right, as
         // the panel is laid out, whichever way the caption's script runs.
         const { w } = measureText(caption, fullSize, label.w);
-        placeCaption(caption, { ...label, w: Math.max(label.w, Math.ceil(w)) }, fullSize);
+        placeCaption(caption, { ...label, w: Math.max(label.w, Math.ceil(w)) }, fullSize, p);
         return;
     }
     for (let size = fullSize; size >= floor; size--) {
         if (fits(size, room.w, room.w)) {
-            placeCaption(caption, room, size);
+            placeCaption(caption, room, size, p);
             return;
         }
     }
@@ -90,14 +96,14 @@ function fitCaption(caption, label, fullSize, floorPercent) {
         const wide = { x: room.x - lead, y: room.y, w: room.w + lead, h: room.h };
         for (let size = fullSize; size >= floor; size--) {
             if (fits(size, wide.w, wide.w)) {
-                placeCaption(caption, wide, size);
-                caption.style.textAlign = 'right';
+                placeCaption(caption, wide, size, p);
+                caption.classList.add('far');
                 return;
             }
         }
     }
     // As many lines as the room holds, the last cut off with an ellipsis.
-    placeCaption(caption, room, floor);
+    placeCaption(caption, room, floor, p);
     caption.classList.add('elided');
     caption.style.webkitLineClamp = String(Math.max(1, Math.floor(room.h / lineAt(floor))));
     caption.title = label.text;
@@ -115,6 +121,6 @@ export function fitCaptions(section, p) {
     p.labels.forEach((label, i) => {
         const caption = captions[i];
         if (!label.translated || !caption) return;
-        fitCaption(caption, label, label.font?.px ?? panelSize, pageLayout().captionFloorPercent);
+        fitCaption(caption, label, p, label.font?.px ?? panelSize, pageLayout().captionFloorPercent);
     });
 }
