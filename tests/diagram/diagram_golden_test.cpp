@@ -17,6 +17,7 @@
 
 #include "diagram/diagram.h"
 #include "diagram_samples.h"
+#include "golden_blocks.h"
 #include "panels/registry.h"
 #include "panels/workspace.h"
 
@@ -47,34 +48,10 @@ std::vector<std::string> all_samples() {
     return blocks;
 }
 
-std::vector<std::string> read_golden() {
-    std::ifstream in(kGolden);
-    std::vector<std::string> blocks;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.starts_with("== ")) blocks.emplace_back();
-        if (!blocks.empty()) blocks.back() += line + "\n";
-    }
-    return blocks;
-}
-
 TEST(DiagramGolden, EverySampleIsDrawnAsBefore) {
-    const std::vector<std::string> now = all_samples();
-    if (const char* update = std::getenv("ZENTORY_UPDATE_GOLDEN"); update && *update == '1') {
-        std::ofstream out(kGolden);
-        for (const std::string& block : now) out << block;
-        GTEST_SKIP() << "rewrote " << kGolden;
-    }
-    const std::vector<std::string> golden = read_golden();
-    ASSERT_FALSE(golden.empty()) << "cannot read " << kGolden;
-    ASSERT_EQ(now.size(), golden.size())
-        << "a sample was added or removed: rewrite " << kGolden << " with ZENTORY_UPDATE_GOLDEN=1";
-    int differ = 0;
-    for (std::size_t i = 0; i < now.size(); ++i) {
-        if (now[i] == golden[i]) continue;
-        if (++differ <= 3) ADD_FAILURE() << "now:\n" << now[i] << "golden copy:\n" << golden[i];
-    }
-    EXPECT_EQ(differ, 0) << "samples whose picture changed";
+    expect_golden_blocks(
+        kGolden, all_samples(), [](std::string_view line) { return line.starts_with("== "); },
+        "samples");
 }
 
 }  // namespace

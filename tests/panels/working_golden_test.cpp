@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "golden_blocks.h"
 #include "panels/registry.h"
 #include "panels/workspace.h"
 
@@ -66,34 +67,10 @@ std::vector<std::string> all_workings() {
     return blocks;
 }
 
-std::vector<std::string> read_golden() {
-    std::ifstream in(kGolden);
-    std::vector<std::string> blocks;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.starts_with(' ')) blocks.emplace_back();
-        if (!blocks.empty()) blocks.back() += line + "\n";
-    }
-    return blocks;
-}
-
 TEST(WorkingGolden, EveryEnterWithEveryFieldFilledShowsItsStepsAsBefore) {
-    const std::vector<std::string> now = all_workings();
-    if (const char* update = std::getenv("ZENTORY_UPDATE_GOLDEN"); update && *update == '1') {
-        std::ofstream out(kGolden);
-        for (const std::string& block : now) out << block;
-        GTEST_SKIP() << "rewrote " << kGolden;
-    }
-    const std::vector<std::string> golden = read_golden();
-    ASSERT_FALSE(golden.empty()) << "cannot read " << kGolden;
-    ASSERT_EQ(now.size(), golden.size()) << "a panel or field was added or removed: rewrite "
-                                         << kGolden << " with ZENTORY_UPDATE_GOLDEN=1";
-    int differ = 0;
-    for (std::size_t i = 0; i < now.size(); ++i) {
-        if (now[i] == golden[i]) continue;
-        if (++differ <= 3) ADD_FAILURE() << "now:\n" << now[i] << "golden copy:\n" << golden[i];
-    }
-    EXPECT_EQ(differ, 0) << "Enters whose working changed";
+    testing::expect_golden_blocks(
+        kGolden, all_workings(), [](std::string_view line) { return !line.starts_with(' '); },
+        "Enters");
 }
 
 }  // namespace
