@@ -140,6 +140,52 @@ def chosen_population(entries: list[Entry], args) -> list[Entry]:
     return [e for e in entries if keep(e)]
 
 
+class Outcomes:
+    """Outcomes kept between runs, so that a run cut off by its time budget
+    goes on where it stopped when run again. Every outcome is kept while the
+    sources stay the same. A killed mutant stays killed while its own file
+    stays the same, whatever else changed: tests are added, never taken away,
+    so the test that stopped it still runs. Every other outcome is tried again
+    once anything changed."""
+
+    def __init__(self, path: Path, tree: Path, sources: str, sanitizers: bool):
+        self.path = path
+        self.tree = tree
+        self.sanitizers = sanitizers
+        cache = json.loads(path.read_text()) if path.exists() else {}
+        killed = cache.get("killed", {})
+        if cache.get("sources") != sources:
+            cache = {"sources": sources, "results": {}}
+        cache["killed"] = killed
+        self.cache = cache
+        self.prints: dict[str, str] = {}
+
+    def file_print(self, file: str) -> str:
+        if file not in self.prints:
+            path = self.tree / file
+            self.prints[file] = hashlib.sha1(path.read_bytes()).hexdigest() if path.is_file() else ""
+        return self.prints[file]
+
+    def get(self, e: Entry) -> tuple[str, str] | None:
+        hit = self.cache["results"].get(e.key)
+        if hit and not (self.sanitizers and hit["outcome"] in ("survived", "unseen")
+                        and e.item.language == "C++" and not hit["sanitizers"]):
+            return hit["outcome"], hit["by"]
+        hit = self.cache["killed"].get(e.key)
+        if hit and hit["file"] == self.file_print(e.file):
+            return hit["outcome"], hit["by"]
+        return None
+
+    def keep(self, e: Entry) -> None:
+        self.cache["results"][e.key] = {
+            "outcome": e.raw, "by": e.by,
+            "sanitizers": bool(self.sanitizers and e.item.language == "C++")}
+        if e.raw in est.KILLED:
+            self.cache["killed"][e.key] = {"outcome": e.raw, "by": e.by,
+                                           "file": self.file_print(e.file)}
+        self.path.write_text(json.dumps(self.cache))
+
+
 # ------------------------------------------------------------------ report
 
 
@@ -335,6 +381,9 @@ def main() -> int:
     parser.add_argument("--folder", default="", help="only mutants under this folder (src/cli)")
     parser.add_argument("--operator", action="append", default=[],
                         help="only this operator (repeatable; JavaScript ones as js:Name)")
+    parser.add_argument("--recheck-equivalents", action="store_true",
+                        help="run the mutants listed in equivalent.txt too (by default they are "
+                             "taken from the list without a run)")
     parser.add_argument("--survivors", action="store_true",
                         help="only the mutants that survived the last run, all of them")
     parser.add_argument("--list", action="store_true",
@@ -434,27 +483,25 @@ def main() -> int:
         if raw == "survived" and (e.file, normal(e.description)) in equivalents:
             e.outcome = "equivalent"
 
-    # Outcomes are kept while the sources stay the same, so that a run cut off
-    # by its time budget goes on where it stopped when run again.
-    cache_file = where / "results.json"
-    sources = content_print(tree.path)
-    cache = json.loads(cache_file.read_text()) if cache_file.exists() else {}
-    if cache.get("sources") != sources:
-        cache = {"sources": sources, "results": {}}
-    kept = cache["results"]
+    store = Outcomes(where / "results.json", tree.path, content_print(tree.path),
+                     args.sanitizers)
+
+    def listed(e: Entry) -> bool:
+        return (e.file, normal(e.description)) in equivalents
 
     def cached(e: Entry) -> bool:
-        hit = kept.get(e.key)
-        if not hit or (args.sanitizers and hit["outcome"] in ("survived", "unseen")
-                       and e.item.language == "C++" and not hit["sanitizers"]):
+        hit = store.get(e)
+        if hit is None and listed(e) and not args.recheck_equivalents:
+            # Listed with its reason: it survived every test when it was
+            # listed, and running it again costs every test that sees it.
+            hit = ("survived", "listed")
+        if hit is None:
             return False
-        settle(e, hit["outcome"], hit["by"])
+        settle(e, *hit)
         return True
 
     def keep(e: Entry) -> None:
-        kept[e.key] = {"outcome": e.raw, "by": e.by,
-                       "sanitizers": bool(args.sanitizers and e.item.language == "C++")}
-        cache_file.write_text(json.dumps(cache))
+        store.keep(e)
 
     signal.signal(signal.SIGTERM, on_signal)
     signal.signal(signal.SIGHUP, on_signal)
@@ -560,6 +607,10 @@ def main() -> int:
         if not any(tried_of.values()):
             return 130
 
+    unrun = sum(1 for o in orders.values() for e in o if e.outcome and e.by == "listed")
+    if unrun:
+        notes.append(f"{unrun} mutants listed as equivalent were taken from the list without a "
+                     "run (--recheck-equivalents runs them).")
     left = {lang: len(o) - tried_of.get(lang, 0) for lang, o in orders.items()}
     if any(left.values()):
         notes.append("Not yet tried: " + ", ".join(f"{n} {lang}" for lang, n in left.items() if n)

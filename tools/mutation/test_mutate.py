@@ -135,3 +135,44 @@ class Estimate(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class KeptOutcomes(unittest.TestCase):
+    """What a later run takes from an earlier one's results."""
+
+    def test_a_killed_mutant_is_kept_until_its_own_file_changes(self):
+        import tempfile
+
+        import mutate
+        with tempfile.TemporaryDirectory() as d:
+            tree = Path(d) / "tree"
+            (tree / "src").mkdir(parents=True)
+            (tree / "src" / "a.cpp").write_text("int a = 1;\n")
+            (tree / "src" / "b.cpp").write_text("int b = 2;\n")
+            results = Path(d) / "results.json"
+
+            def entry(file, outcome):
+                e = mutate.Entry(est.Item(f"{file}|x", "C++", "src", "const"), file, 1, "x", None)
+                e.raw, e.by = outcome, "t"
+                return e
+
+            first = mutate.Outcomes(results, tree, "sources 1", sanitizers=False)
+            killed, survived = entry("src/a.cpp", "killed"), entry("src/b.cpp", "survived")
+            first.keep(killed)
+            first.keep(survived)
+            # Same sources: both kept.
+            again = mutate.Outcomes(results, tree, "sources 1", sanitizers=False)
+            self.assertEqual(again.get(killed), ("killed", "t"))
+            self.assertEqual(again.get(survived), ("survived", "t"))
+            # Another file changed (a test added): the survivor is tried again,
+            # the killed mutant is not.
+            changed = mutate.Outcomes(results, tree, "sources 2", sanitizers=False)
+            self.assertEqual(changed.get(killed), ("killed", "t"))
+            self.assertIsNone(changed.get(survived))
+            # Its own file changed: tried again.
+            (tree / "src" / "a.cpp").write_text("int a = 3;\n")
+            edited = mutate.Outcomes(results, tree, "sources 3", sanitizers=False)
+            self.assertIsNone(edited.get(killed))
+            # A survivor of a run without the sanitizers is tried again with them.
+            sanitized = mutate.Outcomes(results, tree, "sources 1", sanitizers=True)
+            self.assertIsNone(sanitized.get(survived))
