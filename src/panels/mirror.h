@@ -18,7 +18,8 @@
 // the left-to-right order of its digits and signs, set against the field's
 // right edge, beside its caption, where a right-to-left reader starts; the
 // diagrams of results are drawn as in every other language, and so is a form
-// whose lines draw a graph on axes: it keeps its left-to-right layout. A caption runs
+// whose lines draw a graph on axes or whose rows of fields are equations: it
+// keeps its left-to-right layout. A caption runs
 // right to left from the right edge of its box; its room reaches to the left
 // by as much as it reaches to the right unmirrored, and the free space before
 // it (caption_lead) lies to its right.
@@ -29,7 +30,7 @@
 namespace zentory::panels {
 
 // Whether a panel's form is mirrored in a language of that direction: every
-// form but one that draws a graph on axes (Panel::keeps_left_to_right).
+// form but one that reads left to right (Panel::keeps_left_to_right).
 constexpr bool mirrors(const Panel& panel, bool right_to_left) {
     return right_to_left && !panel.keeps_left_to_right;
 }

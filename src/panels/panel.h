@@ -144,10 +144,12 @@ struct Panel {
     // Builds the diagram of the fields as they stand (diagram/diagram.h);
     // null for a panel without one.
     diagram::Diagram (*diagram)(const diagram::Input& in) = nullptr;
-    // The form's lines draw a graph on axes (x to the right, y up), which
-    // reads left to right in every language: mirrored for a right-to-left
-    // language, its x axis would run backwards. Such a form keeps its
-    // left-to-right layout there (panels/mirror.h).
+    // The form reads left to right in every language: its lines draw a
+    // graph on axes (x to the right, y up), which mirrored would run its x
+    // axis backwards, or its rows of fields are equations (a1 x + b1 y = a),
+    // which mirrored would read against the equations printed above them.
+    // Such a form keeps its left-to-right layout in a right-to-left language
+    // (panels/mirror.h).
     bool keeps_left_to_right = false;
 
     int field_index(std::string_view field_name) const;

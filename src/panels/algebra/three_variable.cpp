@@ -150,6 +150,7 @@ const Panel three_variable_panel = {
     .fields = kFields,
     .labels = kLabels,
     .enter = compute,
+    .keeps_left_to_right = true,
 };
 
 }  // namespace zentory::panels

@@ -105,6 +105,7 @@ const Panel two_variable_panel = {
     .labels = kLabels,
     .enter = compute,
     .diagram = two_variable_diagram,
+    .keeps_left_to_right = true,
 };
 
 }  // namespace zentory::panels
