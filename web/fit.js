@@ -110,17 +110,41 @@ function fitCaption(caption, label, p, fullSize, floorPercent) {
     caption.setAttribute('aria-label', label.text);
 }
 
-// Fits the translated captions of a panel's section, once it is shown.
-export function fitCaptions(section, p) {
+// A caption as built, in its box at its size: the extent of its words and
+// the height of its lines (at least its box's), in the panel's own pixels.
+// It only reads, so that the captions of a panel are measured in one layout.
+function measureAsBuilt(caption) {
+    const box = caption.getBoundingClientRect();
+    const scale = caption.offsetWidth ? box.width / caption.offsetWidth : 1;
+    return { w: wordBounds(caption) / scale, h: caption.scrollHeight };
+}
+
+// Fits the translated captions of a panel's section, once it is shown; the
+// smallest size is the layout's, or `floorPercent` before the layout is here.
+// Most fit as built: all are measured first, in one layout, and only one
+// whose words reach beyond its box is written again; one that does not fit
+// its room so takes the steps above.
+export function fitCaptions(section, p, floorPercent = pageLayout().captionFloorPercent) {
     // Measured once it is laid out: not while hidden (as the About panel is
     // while a link opens another).
     if (section.dataset.fitted || !section.getClientRects().length) return;
     section.dataset.fitted = 'true';
     const captions = [...section.children].filter((e) => e.classList.contains('caption'));
     const panelSize = parseFloat(getComputedStyle(section).fontSize);
-    p.labels.forEach((label, i) => {
-        const caption = captions[i];
-        if (!label.translated || !caption) return;
-        fitCaption(caption, label, p, label.font?.px ?? panelSize, pageLayout().captionFloorPercent);
+    const translated = p.labels.map((label, i) => ({ label, caption: captions[i] }))
+        .filter(({ label, caption }) => label.translated && caption);
+    const sizes = translated.map(({ caption }) => measureAsBuilt(caption));
+    const others = [];
+    translated.forEach(({ label, caption }, i) => {
+        const { w, h } = sizes[i];
+        const fullSize = label.font?.px ?? panelSize;
+        if (w > label.room.w || h > label.room.h) {
+            others.push(() => fitCaption(caption, label, p, fullSize, floorPercent));
+        } else if (Math.ceil(w) > label.w) {
+            // A word wider than the box reaches into the room: to the right,
+            // as the panel is laid out, whichever way the caption's script runs.
+            placeCaption(caption, { ...label, w: Math.ceil(w) }, fullSize, p);
+        }
     });
+    for (const fitOther of others) fitOther();
 }
