@@ -104,10 +104,13 @@ function elide(c, p) {
 export function fitCaptions(section, p, floorPercent = pageLayout().captionFloorPercent) {
     // Measured once it is laid out: not while hidden (as the About panel is
     // while a link opens another).
-    if (section.dataset.fitted || !section.getClientRects().length) return;
+    // (Its style tells, without laying the page out before the captions are
+    // written.)
+    if (section.dataset.fitted || !section.checkVisibility()) return;
     section.dataset.fitted = 'true';
     const captions = [...section.children].filter((e) => e.classList.contains('caption'));
-    const panelSize = parseFloat(getComputedStyle(section).fontSize);
+    // The panel's font, which its section is set in.
+    const panelSize = p.font.px;
     let fitting = [];
     p.labels.forEach((label, i) => {
         const caption = captions[i];

@@ -15,11 +15,11 @@ import { fitCaptions } from './fit.js';
 import { startLayout, translateLayoutsWith, useLayout } from './layout.js';
 import { menuMarkup, pageMenu, panelMarkup, workingBefore, workingTitle } from './markup.js';
 import { bindMenuEntries } from './menus.js';
-import { englishMessages, message, useMessages } from './messages.js';
+import { message, useMessages } from './messages.js';
 import { showNote } from './notes.js';
 import { relabelNumberFormats } from './number-format.js';
 import { rebuildPanels } from './panels.js';
-import { catalogBytes, catalogText, translatedLayout } from './translations.js';
+import { catalogBytes, translatedLayout } from './translations.js';
 import { showWorking } from './working.js';
 
 const LANGUAGE_KEY = 'zentory.language';
@@ -74,13 +74,9 @@ function languageFile(code) {
     });
 }
 
-// The page's own texts in a language, by id.
+// The page's own texts in a language, by id (English for one it lacks).
 function pageMessages(language) {
-    const texts = {};
-    for (const [id, { context, text }] of Object.entries(englishMessages())) {
-        texts[id] = catalogText(language, context, text) ?? text;
-    }
-    return texts;
+    return Object.fromEntries(Object.entries(language.messages).map(([id, at]) => [id, language.texts[at]]));
 }
 
 function languageName(code) {
@@ -118,8 +114,13 @@ function applyFrame(language, menu) {
     html.lang = language ? language.language.replace('_', '-') : 'en';
     html.dir = language?.rightToLeft ? 'rtl' : 'ltr';
     document.querySelector('meta[name="description"]').content = message('pageDescription');
-    document.querySelector('link[rel="manifest"]').href =
-        language ? `lang/${language.language}.webmanifest` : 'manifest.webmanifest';
+    // The manifest, for installing the page, once the page has loaded.
+    const manifest = () => {
+        document.querySelector('link[rel="manifest"]').href =
+            language ? `lang/${language.language}.webmanifest` : 'manifest.webmanifest';
+    };
+    if (document.readyState === 'complete') manifest();
+    else window.addEventListener('load', manifest, { once: true });
     document.getElementById('menus').setAttribute('aria-label', message('menuBar'));
     document.getElementById('diagram').setAttribute('aria-label', message('diagramRegion'));
     document.getElementById('working-text').setAttribute('aria-label', message('workingRegion'));

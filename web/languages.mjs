@@ -23,11 +23,40 @@ import path from 'node:path';
 
 import { loadCore } from './core.js';
 import { englishMessages } from './messages.js';
-import { catalogText, layoutSlots, translatedLayout } from './translations.js';
+import { eachLayoutText, translatedLayout } from './translations.js';
 
 // What one language may cost the page on its first use, gzipped: its file
 // (the help document apart, fetched only when opened).
 export const LANGUAGE_BUDGET = 20 * 1024;
+
+// The slots that turn the English layout into the translated one, as the
+// core writes both (web/translations.js; -1 keeps the English text).
+export function layoutSlots(english, translated, texts) {
+    const index = new Map();
+    texts.forEach((text, i) => {
+        if (!index.has(text)) index.set(text, i);
+    });
+    const wanted = [];
+    eachLayoutText(translated, (thing, key) => wanted.push({ text: thing[key], marked: key !== 'text' || thing.translated === true }));
+    const slots = [];
+    eachLayoutText(english, (thing, key) => {
+        const { text, marked } = wanted[slots.length];
+        if (text === thing[key] && !(key === 'text' && marked)) slots.push(-1);
+        else slots.push(index.get(text) ?? text);
+    });
+    return slots;
+}
+
+// Each language's messages by their English text, made when first asked.
+const messageIndexes = new WeakMap();
+
+// The translation of a message, by its English text and context; null where
+// the catalog has none.
+export function catalogText(language, context, text) {
+    if (!messageIndexes.has(language)) messageIndexes.set(language, new Map(language.ids.map((id, i) => [id, i])));
+    const at = messageIndexes.get(language).get(context ? `${context}\u0004${text}` : text);
+    return at === undefined ? null : language.texts[at];
+}
 
 // A .mo file's messages, in its order: {ids, texts}.
 export function readCatalog(bytes) {
@@ -45,6 +74,18 @@ export function readCatalog(bytes) {
         return decoder.decode(bytes.subarray(at, at + word(table + 8 * i)));
     });
     return { ids: strings(word(12)), texts: strings(word(16)) };
+}
+
+// Where each of the page's own texts (web/messages.js) is in a catalog's
+// messages, by id; a text the catalog lacks stays English.
+function pageMessageIndexes(ids) {
+    const index = new Map(ids.map((id, i) => [id, i]));
+    const places = {};
+    for (const [id, { context, text }] of Object.entries(englishMessages())) {
+        const at = index.get(context ? `${context}\u0004${text}` : text);
+        if (at !== undefined) places[id] = at;
+    }
+    return places;
 }
 
 // The part of a layout the first view is built from: the About panel and the
@@ -77,6 +118,8 @@ export function writeLanguage(core, site, code) {
         ids,
         texts,
         slots: layoutSlots(english, layout, texts),
+        // The page's own texts, by id: their places in \`texts\`.
+        messages: pageMessageIndexes(ids),
         first,
         firstSlots: layoutSlots(first, firstViewLayout(layout), texts),
     };
@@ -84,8 +127,10 @@ export function writeLanguage(core, site, code) {
     assert.deepEqual(translatedLayout(english, view), layout, `${code}: the layout from lang/${code}.js`);
     assert.deepEqual(translatedLayout(first, view, view.firstSlots), { ...firstViewLayout(layout), language: code, rightToLeft: layout.rightToLeft },
         `${code}: the first view from lang/${code}.js`);
-    for (const { context, text } of Object.values(englishMessages())) {
-        assert.equal(catalogText(view, context, text) ?? text, core.translate(context ?? '', text), `${code}: "${text}"`);
+    for (const [id, { context, text }] of Object.entries(englishMessages())) {
+        const translated = core.translate(context ?? '', text);
+        assert.equal(catalogText(view, context, text) ?? text, translated, `${code}: "${text}"`);
+        assert.equal(texts[view.messages[id]] ?? text, translated, `${code}: "${text}" by its id`);
     }
     // As a JSON text, which the browser reads faster than a literal of the
     // same object.

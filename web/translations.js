@@ -6,7 +6,8 @@
 // by "\0", as in a .mo file). From them the page takes its own texts, writes
 // the catalog the core reads (catalogBytes), and the panels' layout in the
 // language: the English layout with each of its texts replaced by the
-// translation the language's `slots` name. No DOM here: the build uses it too.
+// translation the language's `slots` name. No DOM here: the build uses it too
+// (web/languages.mjs, which also writes the slots).
 
 // A slot: -1 keeps the English text; a number is that text of `texts`; a
 // string is the text itself (one that is no message of the catalog as it
@@ -16,7 +17,7 @@ const KEEP_ENGLISH = -1;
 // Every text of a layout that a language changes, in order: each panel's
 // fields' names and captions, then the menu's captions, depth first. The
 // action gets the object and the key of the text.
-function eachLayoutText(layout, action) {
+export function eachLayoutText(layout, action) {
     for (const p of layout.panels) {
         for (const f of p.fields) action(f, 'label');
         for (const l of p.labels) action(l, 'text');
@@ -46,35 +47,6 @@ export function translatedLayout(english, language, slots = language.slots) {
     layout.language = language.language;
     layout.rightToLeft = language.rightToLeft;
     return layout;
-}
-
-// The slots that turn the English layout into the translated one, as the
-// core writes both; for the build.
-export function layoutSlots(english, translated, texts) {
-    const index = new Map();
-    texts.forEach((text, i) => {
-        if (!index.has(text)) index.set(text, i);
-    });
-    const wanted = [];
-    eachLayoutText(translated, (thing, key) => wanted.push({ text: thing[key], marked: key !== 'text' || thing.translated === true }));
-    const slots = [];
-    eachLayoutText(english, (thing, key) => {
-        const { text, marked } = wanted[slots.length];
-        if (text === thing[key] && !(key === 'text' && marked)) slots.push(KEEP_ENGLISH);
-        else slots.push(index.get(text) ?? text);
-    });
-    return slots;
-}
-
-// Each language's messages by their English text, made when first asked.
-const messageIndexes = new WeakMap();
-
-// The translation of a message, by its English text and context; null where
-// the catalog has none.
-export function catalogText(language, context, text) {
-    if (!messageIndexes.has(language)) messageIndexes.set(language, new Map(language.ids.map((id, i) => [id, i])));
-    const at = messageIndexes.get(language).get(context ? `${context}\u0004${text}` : text);
-    return at === undefined ? null : language.texts[at];
 }
 
 // The language's catalog as the core reads it: a .mo file (little-endian,

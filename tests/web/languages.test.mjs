@@ -13,9 +13,9 @@ import { after, before, describe, test } from 'node:test';
 import zlib from 'node:zlib';
 
 import { loadCore, loadDrawing } from '../../web/core.js';
-import { LANGUAGE_BUDGET } from '../../web/languages.mjs';
+import { catalogText, LANGUAGE_BUDGET } from '../../web/languages.mjs';
 import { englishMessages } from '../../web/messages.js';
-import { catalogBytes, catalogText, translatedLayout } from '../../web/translations.js';
+import { catalogBytes, translatedLayout } from '../../web/translations.js';
 import { chooseWithMouse, fields, open, ready, shownPanel, SITE, start, typeInto } from './browser.mjs';
 import { serve } from './server.mjs';
 
