@@ -368,3 +368,13 @@ test('every caption of every panel shows whole in English and in every language,
     assert.deepEqual(page.errors, []);
     await page.close();
 });
+
+test('a panel the address opens, in a language, shows every caption whole', async () => {
+    for (const [code, hash] of [['ar', '#Picture16'], ['ru', '#Picture9&ap3a=3&ap3b=4&ap3c=5&enter=ap3a']]) {
+        const page = await openIn({ wanted: [code], hash });
+        assert.equal(await shownPanel(page), hash.match(/^#(\w+)/)[1]);
+        assert.deepEqual(await page.evaluate(textProblems), [], code);
+        assert.deepEqual(page.errors, []);
+        await page.close();
+    }
+});
