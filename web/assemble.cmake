@@ -8,8 +8,9 @@
 # (web/inline.mjs).
 # Each language of po/LINGUAS (and the pseudo-language, given its catalog)
 # gets the page's part of its catalog in lang/, from which web/inline.mjs
-# writes that language's view, and its help document in help/LANG/; these are
-# fetched when the language is used, and kept for offline use once fetched.
+# writes that language's one file (web/languages.mjs), and its help document
+# in help/LANG/; these are fetched when the language is used, and kept for
+# offline use once fetched.
 #   cmake -DSOURCE=<repo> -DSITE=<folder> -DMODULE=<zentory.wasm>
 #         -DDIAGRAM_MODULE=<zentory-diagram.wasm> -DNODE=<node>
 #         -DMSGFMT=<msgfmt> -DMSGGREP=<msggrep> -DMSGMERGE=<msgmerge> [-DPSEUDO_PO=<en_XA.po>]

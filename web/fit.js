@@ -30,27 +30,21 @@ function wordBounds(caption) {
     return right > left ? right - left : 0;
 }
 
-// The text's extent, word-wrapped in `width` pixels at `size`: its widest
-// line and the height of its lines, in the panel's own pixels (a phone's
-// zoom of the client area apart).
-function measureText(caption, size, width) {
-    caption.style.fontSize = `${size}px`;
-    caption.style.width = `${width}px`;
-    caption.style.height = 'auto';
+// The caption's extent as it stands: its words' widest line and the height
+// of its lines, in the panel's own pixels (a phone's zoom of the client area
+// apart).
+function measureCaption(caption) {
     const box = caption.getBoundingClientRect();
     const scale = caption.offsetWidth ? box.width / caption.offsetWidth : 1;
     return { w: wordBounds(caption) / scale, h: box.height / scale };
 }
 
-// One line's height of the caption's font at `size`.
-function oneLineHeight(caption, size) {
+// A probe for one line's height of the caption's font at `size`.
+function lineProbe(size) {
     const probe = document.createElement('span');
     probe.textContent = 'Ag';
     probe.style.cssText = `position:absolute;visibility:hidden;font-size:${size}px;line-height:normal`;
-    caption.append(probe);
-    const h = probe.offsetHeight;
-    probe.remove();
-    return h;
+    return probe;
 }
 
 // A caption in `box` as the panel is laid out, and in its mirrored place for
@@ -65,62 +59,99 @@ function placeCaption(caption, box, size, p) {
     });
 }
 
-// The steps for one caption, its layout `label`.
-function fitCaption(caption, label, p, fullSize, floorPercent) {
+// The steps for one caption, its layout `label`, in order: word-wrapped in
+// `width` at `size`, it fits when its words stay `within` and its lines in
+// its room's height (or on one line).
+function* captionSteps(label, fullSize, floor) {
     const { room, lead } = label;
-    const floor = Math.max(1, Math.ceil((fullSize * floorPercent) / 100));
-    const lines = new Map();  // one line's height, by size
-    const lineAt = (size) => {
-        if (!lines.has(size)) lines.set(size, oneLineHeight(caption, size));
-        return lines.get(size);
-    };
-    const fits = (size, width, within) => {
-        const m = measureText(caption, size, width);
-        // Only a text taller than its room needs its line's height.
-        return m.w <= within && (m.h <= room.h || m.h <= lineAt(size));
-    };
-    if (fits(fullSize, label.w, room.w)) {
-        // A word wider than the box reaches into the room: to the right, as
-        // the panel is laid out, whichever way the caption's script runs.
-        const { w } = measureText(caption, fullSize, label.w);
-        placeCaption(caption, { ...label, w: Math.max(label.w, Math.ceil(w)) }, fullSize, p);
-        return;
-    }
-    for (let size = fullSize; size >= floor; size--) {
-        if (fits(size, room.w, room.w)) {
-            placeCaption(caption, room, size, p);
-            return;
-        }
-    }
+    yield { size: fullSize, width: label.w, within: room.w, box: null };
+    for (let size = fullSize; size >= floor; size--) yield { size, width: room.w, within: room.w, box: room };
     if (lead > 0) {
         const wide = { x: room.x - lead, y: room.y, w: room.w + lead, h: room.h };
-        for (let size = fullSize; size >= floor; size--) {
-            if (fits(size, wide.w, wide.w)) {
-                placeCaption(caption, wide, size, p);
-                caption.classList.add('far');
-                return;
-            }
-        }
+        for (let size = fullSize; size >= floor; size--) yield { size, width: wide.w, within: wide.w, box: wide, far: true };
     }
-    // As many lines as the room holds, the last cut off with an ellipsis.
-    placeCaption(caption, room, floor, p);
+}
+
+// A caption where its step fits.
+function placeFitted(c, p) {
+    const { step, label, caption } = c;
+    if (step.box) {
+        placeCaption(caption, step.box, step.size, p);
+        if (step.far) caption.classList.add('far');
+    } else {
+        // A word wider than the box reaches into the room: to the right, as
+        // the panel is laid out, whichever way the caption's script runs.
+        placeCaption(caption, { ...label, w: Math.max(label.w, Math.ceil(c.measured.w)) }, step.size, p);
+    }
+}
+
+// No step fits: as many lines as the room holds at the floor size, the last
+// cut off with an ellipsis.
+function elide(c, p) {
+    const { caption, label, floor } = c;
+    placeCaption(caption, label.room, floor, p);
     caption.classList.add('elided');
-    caption.style.webkitLineClamp = String(Math.max(1, Math.floor(room.h / lineAt(floor))));
+    caption.style.webkitLineClamp = String(Math.max(1, Math.floor(label.room.h / c.lines.get(floor))));
     caption.title = label.text;
     caption.setAttribute('aria-label', label.text);
 }
 
-// Fits the translated captions of a panel's section, once it is shown.
-export function fitCaptions(section, p) {
+// Fits the translated captions of a panel's section, once it is shown; the
+// smallest size is the layout's, or `floorPercent` before the layout is here.
+// The captions take their steps together: each round writes every caption
+// still to fit at its next step, then reads them all, in one layout; most
+// fit at the first.
+export function fitCaptions(section, p, floorPercent = pageLayout().captionFloorPercent) {
     // Measured once it is laid out: not while hidden (as the About panel is
     // while a link opens another).
-    if (section.dataset.fitted || !section.getClientRects().length) return;
+    // (Its style tells, without laying the page out before the captions are
+    // written.)
+    if (section.dataset.fitted || !section.checkVisibility()) return;
     section.dataset.fitted = 'true';
     const captions = [...section.children].filter((e) => e.classList.contains('caption'));
-    const panelSize = parseFloat(getComputedStyle(section).fontSize);
+    // The panel's font, which its section is set in.
+    const panelSize = p.font.px;
+    let fitting = [];
     p.labels.forEach((label, i) => {
         const caption = captions[i];
         if (!label.translated || !caption) return;
-        fitCaption(caption, label, p, label.font?.px ?? panelSize, pageLayout().captionFloorPercent);
+        const fullSize = label.font?.px ?? panelSize;
+        const floor = Math.max(1, Math.ceil((fullSize * floorPercent) / 100));
+        const steps = captionSteps(label, fullSize, floor);
+        // One line's height, by size.
+        fitting.push({ caption, label, floor, steps, step: steps.next().value, lines: new Map(), probe: null });
     });
+    while (fitting.length) {
+        for (const c of fitting) {
+            const { size, width } = c.step;
+            Object.assign(c.caption.style, { fontSize: `${size}px`, width: `${width}px`, height: 'auto' });
+            if (!c.lines.has(size)) {
+                c.probe = lineProbe(size);
+                c.caption.append(c.probe);
+            }
+        }
+        for (const c of fitting) {
+            c.measured = measureCaption(c.caption);
+            if (c.probe) c.lines.set(c.step.size, c.probe.offsetHeight);
+        }
+        const next = [];
+        for (const c of fitting) {
+            c.probe?.remove();
+            c.probe = null;
+            const { w, h } = c.measured;
+            // Only a text taller than its room needs its line's height.
+            if (w <= c.step.within && (h <= c.label.room.h || h <= c.lines.get(c.step.size))) {
+                placeFitted(c, p);
+                continue;
+            }
+            const step = c.steps.next();
+            if (step.done) {
+                elide(c, p);
+            } else {
+                c.step = step.value;
+                next.push(c);
+            }
+        }
+        fitting = next;
+    }
 }

@@ -165,7 +165,7 @@ fill('<main id="client" tabindex="-1"><!--first view--></main>',
 fill('<!--working title-->', escapeHtml(message('workingOf', { panel: workingTitle(about, layout.menu) })));
 fill('<!--working text-->', escapeHtml(workingBefore(about)));
 
-// Every other language's view beside the page, from the catalogs in lang/,
+// Every other language's file beside the page, from the catalogs in lang/,
 // and the page's list of them: for choosing one as the page begins, and in
 // the selector, each under its own name.
 const site = path.dirname(page);

@@ -2,21 +2,24 @@
 // The language of the page: the one the page began in (chosen before the
 // page is read, from the choice kept in this browser or the browser's
 // languages; index.html), or the one chosen under the window, kept in this
-// browser. English is the page as built. Every other language has, beside
-// the page, its view (lang/LANG.js, which sets window.zentoryView: the page's
-// own texts and the panels' layout in that language, which the build writes
-// with the core and the language's catalog, web/languages.mjs) and its
-// catalog for the core (lang/LANG.mo), which writes the working and every
-// note in it. Each is fetched when the language is first used; the view of
-// the language the page begins in is read with the page (index.html).
+// browser. English is the page as built. Every other language has one file
+// beside the page (lang/LANG.js, which sets window.zentoryView; written by
+// web/languages.mjs, read by web/translations.js): every message of its
+// catalog once, from which the page takes its own texts and the panels'
+// layout, and the core its catalog for the working and every note. It is
+// fetched when the language is first used; that of the language the page
+// begins in is read with the page (index.html), and its first view shown in
+// it at once.
 import { loadedCore } from './engine.js';
-import { useLayout } from './layout.js';
-import { menuMarkup, pageMenu } from './markup.js';
+import { fitCaptions } from './fit.js';
+import { startLayout, translateLayoutsWith, useLayout } from './layout.js';
+import { menuMarkup, pageMenu, panelMarkup, workingBefore, workingTitle } from './markup.js';
 import { bindMenuEntries } from './menus.js';
 import { message, useMessages } from './messages.js';
 import { showNote } from './notes.js';
 import { relabelNumberFormats } from './number-format.js';
 import { rebuildPanels } from './panels.js';
+import { catalogBytes, translatedLayout } from './translations.js';
 import { showWorking } from './working.js';
 
 const LANGUAGE_KEY = 'zentory.language';
@@ -26,10 +29,17 @@ const languageSelect = document.getElementById('language');
 let pageLanguageCode = window.zentoryLanguage ?? '';
 // The page's help document in that language.
 let helpDocument = 'Readme.html';
-// The language the core writes in, and its catalog on its way.
+// The language the core writes in.
 let coreLanguage = '';
-const catalogs = new Map();
+// Each language's file once fetched (its window.zentoryView), by code.
+const languageFiles = new Map();
+// The English layout, as fetched; the page uses it in the page's language.
 let englishLayout = null;
+translateLayoutsWith((layout) => {
+    englishLayout = layout;
+    const language = languageFiles.get(pageLanguageCode);
+    return language ? translatedLayout(layout, language) : layout;
+});
 
 // The page's language, "" for English.
 export function pageLanguage() {
@@ -41,26 +51,20 @@ export function helpPage() {
     return helpDocument;
 }
 
-function fetchJson(file) {
-    return fetch(file).then((response) => {
-        if (!response.ok) throw new Error(`${file}: ${response.status}`);
-        return response.json();
-    });
-}
-
-// A language's view: its script sets window.zentoryView.
-function languageView(code) {
-    if (!code) {
-        englishLayout ??= fetchJson('layout.json');
-        return englishLayout.then((layout) => ({ language: '', messages: null, layout, help: 'Readme.html' }));
-    }
+// A language's file: its script sets window.zentoryView.
+function languageFile(code) {
+    if (languageFiles.has(code)) return Promise.resolve(languageFiles.get(code));
     return new Promise((resolve, reject) => {
         const script = document.createElement('script');
         script.src = `lang/${code}.js`;
         script.onload = () => {
             script.remove();
-            if (window.zentoryView?.language === code) resolve(window.zentoryView);
-            else reject(new Error(`lang/${code}.js: no view`));
+            if (window.zentoryView?.language !== code) {
+                reject(new Error(`lang/${code}.js: no texts`));
+                return;
+            }
+            languageFiles.set(code, window.zentoryView);
+            resolve(window.zentoryView);
         };
         script.onerror = () => {
             script.remove();
@@ -70,16 +74,9 @@ function languageView(code) {
     });
 }
 
-function catalogOf(code) {
-    if (!catalogs.has(code)) {
-        const bytes = fetch(`lang/${code}.mo`).then((response) => {
-            if (!response.ok) throw new Error(`lang/${code}.mo: ${response.status}`);
-            return response.arrayBuffer();
-        });
-        bytes.catch(() => catalogs.delete(code));
-        catalogs.set(code, bytes);
-    }
-    return catalogs.get(code);
+// The page's own texts in a language, by id (English for one it lacks).
+function pageMessages(language) {
+    return Object.fromEntries(Object.entries(language.messages).map(([id, at]) => [id, language.texts[at]]));
 }
 
 function languageName(code) {
@@ -97,46 +94,59 @@ function cannotLoad(code, error) {
 export function useLanguageIn(core) {
     const code = pageLanguageCode;
     if (code === coreLanguage) return Promise.resolve();
-    const bytes = code ? catalogOf(code) : Promise.resolve(new ArrayBuffer(0));
-    return bytes.then((b) => {
+    const file = code ? languageFile(code) : Promise.resolve(null);
+    return file.then((language) => {
         if (code !== pageLanguageCode) return useLanguageIn(core);
-        if (!core.useCatalog(code, new Uint8Array(b))) throw new Error(`lang/${code}.mo is no catalog`);
+        if (!core.useCatalog(code, language ? catalogBytes(language) : new Uint8Array(0))) {
+            throw new Error(`lang/${code}.js holds no catalog`);
+        }
         coreLanguage = code;
         return undefined;
     }).catch((error) => cannotLoad(code, error));
 }
 
-// The page's frame in the view's language: its direction, its own texts, the
-// menu bar and the layout every panel is built from.
-function applyView(view) {
-    useMessages(view.messages);
-    useLayout(view.layout);
-    helpDocument = view.help;
+// The page's frame in a language (null for English): its direction, its own
+// texts and the menu bar.
+function applyFrame(language, menu) {
+    useMessages(language ? pageMessages(language) : null);
+    helpDocument = language?.help ?? 'Readme.html';
     const html = document.documentElement;
-    html.lang = view.language ? view.language.replace('_', '-') : 'en';
-    html.dir = view.layout.rightToLeft ? 'rtl' : 'ltr';
+    html.lang = language ? language.language.replace('_', '-') : 'en';
+    html.dir = language?.rightToLeft ? 'rtl' : 'ltr';
     document.querySelector('meta[name="description"]').content = message('pageDescription');
-    document.querySelector('link[rel="manifest"]').href =
-        view.language ? `lang/${view.language}.webmanifest` : 'manifest.webmanifest';
+    // The manifest, for installing the page, once the page has loaded.
+    const manifest = () => {
+        document.querySelector('link[rel="manifest"]').href =
+            language ? `lang/${language.language}.webmanifest` : 'manifest.webmanifest';
+    };
+    if (document.readyState === 'complete') manifest();
+    else window.addEventListener('load', manifest, { once: true });
     document.getElementById('menus').setAttribute('aria-label', message('menuBar'));
     document.getElementById('diagram').setAttribute('aria-label', message('diagramRegion'));
     document.getElementById('working-text').setAttribute('aria-label', message('workingRegion'));
     document.querySelector('label[for="number-format"]').textContent = message('numberFormat');
     document.querySelector('label[for="language"]').textContent = message('language');
-    document.getElementById('menubar').innerHTML = menuMarkup(pageMenu(view.layout.menu));
-    bindMenuEntries();
-    rebuildPanels();
+    document.getElementById('menubar').innerHTML = menuMarkup(pageMenu(menu));
     relabelNumberFormats();
-    showWorking();
 }
 
-// Before the page starts: the first view in the language the page began in,
-// whose view was read with the page; English where it could not be had.
+// Before the page starts: the first view (the menu bar and the About panel)
+// in the language the page began in, whose file was read with the page, as
+// the build wrote it in English; English where the file could not be had.
+// The rest of the layout comes as it does in English, and is translated then.
 export function startInLanguage() {
     const code = pageLanguageCode;
-    const view = window.zentoryView;
-    if (view?.language === code) {
-        applyView(view);
+    const language = window.zentoryView;
+    if (language?.language === code) {
+        languageFiles.set(code, language);
+        const first = translatedLayout(language.first, language, language.firstSlots);
+        const about = first.panels[0];
+        applyFrame(language, first.menu);
+        const client = document.getElementById('client');
+        client.querySelector(`#${about.name}`).outerHTML = panelMarkup(about, first.menu, { hidden: false });
+        fitCaptions(client.querySelector(`#${about.name}`), about, first.captionFloorPercent);
+        document.querySelector('#working summary').textContent = message('workingOf', { panel: workingTitle(about, first.menu) });
+        document.getElementById('working-text').textContent = workingBefore(about);
     } else {
         pageLanguageCode = '';
         document.documentElement.lang = 'en';
@@ -148,7 +158,8 @@ export function startInLanguage() {
 }
 
 // The user chooses another language: the page takes it at once, with the
-// fields as they are; the choice is kept in this browser.
+// fields as they are, and the working of their last Enter in it; the choice
+// is kept in this browser.
 function changeLanguage() {
     const code = languageSelect.value === 'en' ? '' : languageSelect.value;
     try {
@@ -156,10 +167,15 @@ function changeLanguage() {
     } catch {
         // Not remembered, but in force for this visit.
     }
-    languageView(code).then((view) => {
+    Promise.all([code ? languageFile(code) : null, startLayout()]).then(([language]) => {
         if ((languageSelect.value === 'en' ? '' : languageSelect.value) !== code) return;
         pageLanguageCode = code;
-        applyView(view);
+        const layout = language ? translatedLayout(englishLayout, language) : englishLayout;
+        applyFrame(language, layout.menu);
+        useLayout(layout);
+        bindMenuEntries();
+        rebuildPanels();
+        showWorking();
         const core = loadedCore();
         if (core) useLanguageIn(core).then(showWorking);
     }, (error) => {
@@ -169,3 +185,13 @@ function changeLanguage() {
 }
 
 languageSelect.addEventListener('change', changeLanguage);
+
+// The language the page is in is kept offline with the page: its file, read
+// before a service worker kept the page (or by an earlier one, whose files
+// go with it), is asked for again through the one that takes the page over,
+// which keeps whatever of lang/ passes through it.
+if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+        if (pageLanguageCode) fetch(`lang/${pageLanguageCode}.js`).catch(() => {});
+    });
+}

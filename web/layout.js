@@ -9,6 +9,14 @@ import { showLoadFailure } from './notes.js';
 let layoutData = null;
 let byName = null;
 let fetching = null;
+// What the page makes of the layout fetched, in English: the page's language
+// puts its texts in (languages.js).
+let translateFetched = (data) => data;
+
+// The layout fetched goes through `translation` before it is used.
+export function translateLayoutsWith(translation) {
+    translateFetched = translation;
+}
 
 // Starts fetching the layout, once; the promise of it.
 export function startLayout() {
@@ -19,7 +27,7 @@ export function startLayout() {
             return response.json();
         })
         .then((data) => {
-            if (!layoutData) useLayout(data);
+            if (!layoutData) useLayout(translateFetched(data));
             return layoutData;
         });
     fetching.catch(showLoadFailure);

@@ -28,6 +28,9 @@ export function shownPanel() {
 }
 export function finishStart() {
     starting = false;
+    // A panel the address opened was hidden while it was built: its
+    // captions are fitted now that it shows.
+    if (pageLayout()) fitCaptions(view(shown).section, panelLayout(shown));
 }
 
 // A panel's section and fields, built the first time they are asked for.

@@ -31,6 +31,16 @@ struct State {
         std::vector<std::optional<EnterWorking>>(zentory::panels::all_panels().size());
     // Whether each panel has had an Enter since the last reset.
     std::vector<bool> entered = std::vector<bool>(zentory::panels::all_panels().size());
+    // What each panel's last Enter was given: its texts before the Enter, the
+    // number format and the field, so that its working can be written again
+    // in another language (zt_use_catalog) with the same steps.
+    struct LastEnter {
+        zentory::panels::PanelTexts texts;
+        NumberFormat format;
+        int field;
+    };
+    std::vector<std::optional<LastEnter>> last_enters =
+        std::vector<std::optional<LastEnter>>(zentory::panels::all_panels().size());
     // What the last change of number format could not carry over, by panel.
     std::vector<std::vector<std::string>> format_notes =
         std::vector<std::vector<std::string>>(zentory::panels::all_panels().size());
@@ -65,6 +75,7 @@ int panel_index(const Panel* panel) {
 void enter(const zentory::panels::FieldRef& ref) {
     State& s = state();
     const auto index = static_cast<std::size_t>(panel_index(ref.panel));
+    s.last_enters[index].emplace(*s.workspace.texts(*ref.panel), s.format, ref.index);
     s.workings[index] = zentory::panels::enter_explained(*ref.panel, *s.workspace.texts(*ref.panel),
                                                          s.format, ref.index);
     s.format_notes[index].clear();
@@ -192,6 +203,7 @@ void zt_reset() {
     State& s = state();
     s.workspace.reset();
     for (auto& working : s.workings) working.reset();
+    for (auto& last : s.last_enters) last.reset();
     s.entered.assign(s.entered.size(), false);
     for (auto& notes : s.format_notes) notes.clear();
 }
@@ -255,11 +267,23 @@ std::int32_t zt_set_entered(const char* panel, std::uint32_t panel_size, std::in
 std::int32_t zt_use_catalog(const char* language, std::uint32_t language_size, const char* bytes,
                             std::uint32_t bytes_size) {
     const std::string_view name = view(language, language_size);
-    if (name.empty()) {
+    if (name.empty())
         zentory::i18n::use_english();
-        return 0;
+    else if (!zentory::i18n::use_catalog(name, std::string(view(bytes, bytes_size))))
+        return -1;
+#if !defined(ZENTORY_WEB_DIAGRAM_MODULE)
+    // Each panel's working in the new language: its last Enter run again on a
+    // copy of what it was given, which leaves the fields as they are.
+    State& s = state();
+    const auto all = zentory::panels::all_panels();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (!s.last_enters[i]) continue;
+        zentory::panels::PanelTexts texts = s.last_enters[i]->texts;
+        s.workings[i] = zentory::panels::enter_explained(*all[i], texts, s.last_enters[i]->format,
+                                                         s.last_enters[i]->field);
     }
-    return zentory::i18n::use_catalog(name, std::string(view(bytes, bytes_size))) ? 0 : -1;
+#endif
+    return 0;
 }
 
 std::int32_t zt_translate(const char* context, std::uint32_t context_size, const char* msgid,

@@ -1,16 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page in other languages: chosen from the browser's languages or with
-// the selector, only the language in use fetched, the working as zentory-cli
-// writes it in the same language, the help in the language, and every
-// caption of every panel whole in every language and the pseudo-language.
+// the selector, only the language in use fetched and within its size, the
+// working as zentory-cli writes it in the same language (and again in the
+// one chosen after it), the help in the language, the language offline, and
+// every caption of every panel whole in every language and the
+// pseudo-language.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import zlib from 'node:zlib';
 
 import { loadCore, loadDrawing } from '../../web/core.js';
+import { catalogText, LANGUAGE_BUDGET } from '../../web/languages.mjs';
+import { englishMessages } from '../../web/messages.js';
+import { catalogBytes, translatedLayout } from '../../web/translations.js';
 import { chooseWithMouse, fields, open, ready, shownPanel, SITE, start, typeInto } from './browser.mjs';
+import { serve } from './server.mjs';
 
 let run;
 before(async () => {
@@ -20,12 +27,30 @@ after(async () => {
     await run?.stop();
 });
 
-// A language's view: the object its script (lang/LANG.js) sets.
-const view = (code) => {
+// A language's file: the object its script (lang/LANG.js) sets.
+const languageFile = (code) => {
     const script = fs.readFileSync(path.join(SITE, 'lang', `${code}.js`), 'utf8');
     return JSON.parse(JSON.parse(script.slice(script.indexOf('(') + 1, script.lastIndexOf(')'))));
 };
+const englishLayout = JSON.parse(fs.readFileSync(path.join(SITE, 'layout.json'), 'utf8'));
+// What the page makes of it: the layout and the page's own texts.
+const view = (code) => {
+    const file = languageFile(code);
+    const messages = Object.fromEntries(Object.entries(englishMessages())
+        .map(([id, { context, text }]) => [id, catalogText(file, context, text) ?? text]));
+    return { layout: translatedLayout(englishLayout, file), messages };
+};
 const languages = fs.readdirSync(path.join(SITE, 'lang')).filter((f) => f.endsWith('.js')).map((f) => f.slice(0, -3));
+
+test('each language costs the page one file, within its size gzipped', () => {
+    // The pseudo-language, every message of the template, is for testing.
+    const shipped = languages.filter((code) => code !== 'en_XA');
+    assert.ok(shipped.length >= 12, `${shipped}`);
+    const over = shipped.map((code) => [code, zlib.gzipSync(fs.readFileSync(path.join(SITE, 'lang', `${code}.js`)), { level: 9 }).length])
+        .filter(([, size]) => size > LANGUAGE_BUDGET);
+    assert.deepEqual(over, []);
+    assert.deepEqual(fs.readdirSync(path.join(SITE, 'lang')).filter((f) => !/\.(js|webmanifest)$/.test(f)), []);
+});
 
 const ENGLISH_MENUS = ['File', 'Subjects', 'Tools', 'Help'];
 
@@ -55,8 +80,8 @@ const frame = (page) => page.evaluate(() => ({
 
 // The language files the page asked for, from the network or the service
 // worker's cache.
-const fetchedLanguageFiles = (page) => page.evaluate(() => performance.getEntriesByType('resource')
-    .map((e) => new URL(e.name).pathname).filter((p) => /^\/(lang|help)\//.test(p)));
+const fetchedLanguageFiles = (page) => page.evaluate(() => [...new Set(performance.getEntriesByType('resource')
+    .map((e) => new URL(e.name).pathname).filter((p) => /^\/(lang|help)\//.test(p)))]);
 
 describe('choosing the language', () => {
     test('the page follows the browser\'s languages, and fetches only the language it shows', async () => {
@@ -82,10 +107,10 @@ describe('choosing the language', () => {
             assert.deepEqual(shown.menus,
                 expected?.layout.menu.map((m) => m.caption.replace('&', '')) ?? ENGLISH_MENUS, `${wanted}`);
             assert.equal(shown.formatLabel, expected?.messages.numberFormat ?? 'Number format');
-            // Its view and catalog (and the browser may ask for its manifest).
+            // Its one file (and the browser may ask for its manifest).
             const fetched = await fetchedLanguageFiles(page);
-            assert.deepEqual(fetched.filter((f) => !f.endsWith('.webmanifest')).sort(),
-                code ? [`/lang/${code}.js`, `/lang/${code}.mo`] : [], `${wanted}`);
+            assert.deepEqual(fetched.filter((f) => !f.endsWith('.webmanifest')),
+                code ? [`/lang/${code}.js`] : [], `${wanted}`);
             assert.ok(fetched.every((f) => f.startsWith(`/lang/${code}.`)), `${wanted}: ${fetched}`);
             assert.deepEqual(page.errors, []);
             await page.close();
@@ -155,6 +180,61 @@ describe('the core\'s texts', () => {
         }
     });
 
+    // The working shown, without its first line (which names the field, in
+    // the page's words).
+    const shownWorking = async (page) => (await page.$eval('#working-text', (e) => e.textContent)).split('\n').slice(1);
+    const power = [['q1w', '6'], ['q1t', '3']];
+    const powerArgs = [...power.map(([n, t]) => `${n}=${t}`), '--enter', 'q1w'];
+
+    test('a language chosen after an Enter shows that Enter\'s working in it at once', { skip: !cli }, async () => {
+        const page = await openIn({ wanted: ['en-US'], hash: '#Picture16' });
+        for (const [name, text] of power) await typeInto(page, name, text);
+        await page.focus('input[name="q1w"]');
+        await page.keyboard.press('Enter');
+        const computed = await fields(page, 'Picture16');
+        for (const code of ['de', 'ja', 'en']) {
+            await page.select('#language', code);
+            const expected = cliWorking(code === 'en' ? 'C' : code, powerArgs).slice(1);
+            await page.waitForFunction((first) => document.getElementById('working-text').textContent.split('\n')[1] === first,
+                { timeout: 5000 }, expected[0]).catch(() => {});
+            assert.deepEqual(await shownWorking(page), expected, code);
+            assert.deepEqual(await fields(page, 'Picture16'), computed, code);
+        }
+        assert.deepEqual(page.errors, []);
+        await page.evaluate(() => localStorage.removeItem('zentory.language'));
+        await page.close();
+    });
+
+    test('a language visited once opens offline, with its panels and working', async () => {
+        const page = await openIn({ wanted: ['es'] });
+        // Kept once the service worker has taken the page over.
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        await page.waitForFunction(() => caches.match('lang/es.js').then(Boolean), { polling: 100, timeout: 10000 });
+        const url = run.server.url;
+        await run.server.close();
+        await page.setOfflineMode(true);
+        try {
+            await page.goto(`${url}#Picture16`, { waitUntil: 'load' });
+            await ready(page);
+            const es = view('es');
+            assert.deepEqual((await frame(page)).menus, es.layout.menu.map((m) => m.caption.replace('&', '')));
+            const caption = es.layout.panels.find((p) => p.name === 'Picture16').labels.find((l) => l.translated).text;
+            assert.ok(await page.$$eval('#Picture16 .caption', (l, t) => l.some((e) => e.textContent === t), caption));
+            for (const [name, text] of power) await typeInto(page, name, text);
+            await page.focus('input[name="q1w"]');
+            await page.keyboard.press('Enter');
+            const working = await shownWorking(page);
+            if (cli) assert.deepEqual(working, cliWorking('es', powerArgs).slice(1));
+            assert.notDeepEqual(working, (cli ? cliWorking('C', powerArgs) : ['']).slice(1));
+            assert.equal((await fields(page, 'Picture16')).q1p, '2');
+        } finally {
+            await page.setOfflineMode(false);
+            run.server = await serve(SITE, Number(new URL(url).port));
+        }
+        assert.deepEqual(page.errors, []);
+        await page.close();
+    });
+
     test('the diagram is drawn in the page\'s language, and again in the one chosen', async () => {
         // The page begins in German: the diagram module, fetched when the
         // working opens, takes the catalog already in use; Arabic, chosen
@@ -165,7 +245,7 @@ describe('the core\'s texts', () => {
         for (const [name, text] of typed) core.setText(name, text);
         core.press('ap3c', 13);
         const expected = (code, width, height) => {
-            core.useCatalog(code, code ? fs.readFileSync(path.join(SITE, 'lang', `${code}.mo`)) : new Uint8Array(0));
+            core.useCatalog(code, code ? catalogBytes(languageFile(code)) : new Uint8Array(0));
             return core.diagram('Picture9', width, height).svg;
         };
         const page = await openIn({ wanted: ['de'], hash: '#Picture9' });
@@ -287,4 +367,14 @@ test('every caption of every panel shows whole in English and in every language,
     await page.evaluate(() => localStorage.removeItem('zentory.language'));
     assert.deepEqual(page.errors, []);
     await page.close();
+});
+
+test('a panel the address opens, in a language, shows every caption whole', async () => {
+    for (const [code, hash] of [['ar', '#Picture16'], ['ru', '#Picture9&ap3a=3&ap3b=4&ap3c=5&enter=ap3a']]) {
+        const page = await openIn({ wanted: [code], hash });
+        assert.equal(await shownPanel(page), hash.match(/^#(\w+)/)[1]);
+        assert.deepEqual(await page.evaluate(textProblems), [], code);
+        assert.deepEqual(page.errors, []);
+        await page.close();
+    }
 });
