@@ -10,7 +10,7 @@ import { startLayout } from './layout.js';
 import { showFromStart } from './links.js';
 import { startMenuBar } from './menus.js';
 import { settleNumberFormat } from './number-format.js';
-import { finishStart, shownPanel, view } from './panels.js';
+import { finishStart, fitShown, shownPanel, view } from './panels.js';
 import { fit } from './sizing.js';
 
 // The first field of the panel shown takes the focus, unless the user has
@@ -29,7 +29,11 @@ function start() {
     // The panel the address asks for; a link waits for the core, which it loads
     // at once.
     showFromStart().then(() => {
-        document.documentElement.classList.remove('elsewhere');
+        const html = document.documentElement;
+        if (html.classList.contains('elsewhere')) {
+            html.classList.remove('elsewhere');
+            fitShown();
+        }
         performance.mark('zentory-ready');
         finishStart();
         if (document.readyState === 'complete') focusFirstField();

@@ -149,6 +149,14 @@ export function showPanel(name, { rule = true } = {}) {
     }
 }
 
+// The translated captions of the panel shown, fitted now that it can be
+// measured: a panel the address asked for is shown while the page still
+// hides it (index.html).
+export function fitShown() {
+    const p = panelLayout(shown);
+    if (p?.labels.some((label) => label.translated)) fitCaptions(view(shown).section, p);
+}
+
 export function startupLayout() {
     withLayout((layout) => showPanel(layout.about, { rule: false }));
 }
