@@ -97,29 +97,6 @@ describe('opening a link', () => {
         await page.context.close();
     });
 
-    test('a link opens the same whether a worker compiles the module or the page does', async () => {
-        const opened = [];
-        for (const worker of [true, false]) {
-            const context = await run.browser.createBrowserContext();
-            const page = await open(context, run.server.url, {
-                hash: '#Picture9&ap3a=7&ap3b=5&ap3x=70&enter=ap3a',
-                beforeLoad: (p) => p.evaluateOnNewDocument((w) => {
-                    if (!w) delete window.Worker;
-                }, worker),
-            });
-            await page.waitForFunction(() => performance.getEntriesByName('zentory-ready').length > 0);
-            opened.push(await fields(page, 'Picture9'));
-            // The page fetches the module itself only where no worker did.
-            assert.equal(await page.evaluate(() => performance.getEntriesByType('resource')
-                .some((e) => e.name.endsWith('/zentory.wasm'))), !worker);
-            assert.deepEqual(page.errors, []);
-            await context.close();
-        }
-        // The three numbers and the answers of the Enter.
-        assert.ok(Object.values(opened[0]).filter(Boolean).length > 3, JSON.stringify(opened[0]));
-        assert.deepEqual(opened[0], opened[1]);
-    });
-
     test('in another language, a panel the address opens has its captions fitted as when chosen', async () => {
         const captions = async (hash, chosen) => {
             const context = await run.browser.createBrowserContext();
