@@ -21,15 +21,10 @@
 // English, and the floor: the first usable panel in LANG against English.
 // Run by hand from the repository root, after a build of the page:
 //   node bench/web/bench.mjs [SITE] [--runs N] [--base SITE] [--enter-only]
-//                            [--link-only] [--cpu] [--language LANG]
+//                            [--link-only] [--language LANG]
 //   (SITE: build/web/site)
 // --enter-only measures Enter alone, for comparing two builds of the page;
 // --link-only the link alone, at both speeds.
-// --cpu gives, for the page as it opens and the link (and the base), the
-// processor time the page's renderer spent until it was usable, from a trace
-// of each visit: on its main thread, and on its other threads (compiling,
-// workers, decoding, drawing). Unlike the times, these hardly move with the
-// machine's load.
 // It needs the npm packages of tests/web (cd tests/web && npm ci).
 import fs from 'node:fs';
 import os from 'node:os';
@@ -50,7 +45,6 @@ const { values: opts, positionals } = parseArgs({
         base: { type: 'string' },
         'enter-only': { type: 'boolean', default: false },
         'link-only': { type: 'boolean', default: false },
-        cpu: { type: 'boolean', default: false },
         language: { type: 'string' },
     },
 });
@@ -124,70 +118,6 @@ async function visit(file, throttle, languages = null) {
 
 // A link to a problem: the triangle panel with three values and its answer.
 const LINK = '#Picture9&ap3a=7&ap3b=5&ap3x=70&enter=ap3a';
-
-// The processor time of one first visit until usable, from a trace: the
-// renderer's main thread, and its other threads, in ms.
-async function cpuVisit(file) {
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    const cdp = await page.createCDPSession();
-    await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
-    const trace = path.join(root, 'trace.json');
-    await page.tracing.start({ path: trace, categories: ['toplevel', 'blink.user_timing', 'loading'] });
-    await page.goto(server.url + file, { waitUntil: 'load' });
-    await page.waitForSelector('html[data-ready="true"]');
-    await page.waitForFunction(() => performance.getEntriesByName('zentory-ready').length > 0);
-    const usable = await page.evaluate(() => Math.max(performance.getEntriesByName('zentory-ready')[0].startTime,
-        performance.getEntriesByType('navigation')[0].loadEventEnd));
-    await page.tracing.stop();
-    await context.close();
-    const data = JSON.parse(fs.readFileSync(trace, 'utf8'));
-    const events = data.traceEvents ?? data;
-    const threads = new Map(events.filter((e) => e.ph === 'M' && e.name === 'thread_name')
-        .map((e) => [`${e.pid}/${e.tid}`, e.args.name]));
-    const ready = events.find((e) => e.name === 'zentory-ready');
-    const start = Math.max(...events.filter((e) => e.name === 'navigationStart' && e.pid === ready.pid && e.ts <= ready.ts)
-        .map((e) => e.ts));
-    const end = start + usable * 1000;
-    const t = { main: 0, other: 0 };
-    for (const e of events) {
-        if (e.ph !== 'X' || e.name !== 'RunTask' || e.pid !== ready.pid || e.ts < start || e.ts > end) continue;
-        t[threads.get(`${e.pid}/${e.tid}`) === 'CrRendererMain' ? 'main' : 'other'] += (e.tdur ?? 0) / 1000;
-    }
-    return t;
-}
-
-async function cpu(hash, base) {
-    const pages = [['page', hash], ['floor', 'floor.html'], ...(base ? [['base', `base/${hash}`]] : [])];
-    const times = Object.fromEntries(pages.map(([name]) => [name, []]));
-    for (const [, file] of pages) await cpuVisit(file);
-    for (let i = 0; i < runs; i++) {
-        for (let k = 0; k < pages.length; k++) {
-            const [name, file] = pages[(i + k) % pages.length];
-            times[name].push(await cpuVisit(file));
-        }
-    }
-    return Object.fromEntries(Object.entries(times).map(([name, ts]) =>
-        [name, { main: median(ts.map((t) => t.main)), other: median(ts.map((t) => t.other)) }]));
-}
-
-if (opts.cpu) {
-    const rows = [['as it opens', await cpu('', Boolean(opts.base))], [`link ${LINK}`, await cpu(LINK, Boolean(opts.base))]];
-    await browser.close();
-    await server.close();
-    fs.rmSync(root, { recursive: true });
-    console.log(`${os.cpus().length} cores, load average ${os.loadavg()[0].toFixed(1)}; ${runs} first visits each, full speed`);
-    console.log('\nProcessor time until usable (median), ms: the renderer\'s main thread / its other threads');
-    console.log(`| page | floor | page | page / floor (main) |${opts.base ? ' base | base / floor (main) |' : ''}`);
-    console.log(`|---|---|---|---|${opts.base ? '---|---|' : ''}`);
-    const cell = (t) => `${t.main.toFixed(1)} / ${t.other.toFixed(1)}`;
-    for (const [what, r] of rows) {
-        console.log(`| ${what} | ${cell(r.floor)} | ${cell(r.page)} | ${(r.page.main / r.floor.main).toFixed(2)} |` +
-            (opts.base ? ` ${cell(r.base)} | ${(r.base.main / r.floor.main).toFixed(2)} |` : ''));
-    }
-    process.exit(0);
-}
-
 
 // Rounds of first visits, each round visiting every page once, in turns
 // (page, floor, base; then floor, base, page; ...). For each, the median of
