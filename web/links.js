@@ -10,7 +10,7 @@ import { pageLayout, panelLayout, startLayout, withLayout } from './layout.js';
 import { message } from './messages.js';
 import { hideNote, showNote } from './notes.js';
 import { settleNumberFormat, withNumberFormat } from './number-format.js';
-import { sendFields, shownPanel, showPanel, startupLayout, takeFields } from './panels.js';
+import { prepare, sendFields, shownPanel, showPanel, startupLayout, takeFields } from './panels.js';
 import { showWorking } from './working.js';
 
 // The address the page has last answered, so that the events of one change
@@ -69,7 +69,11 @@ export function showFromStart() {
     }
     return startLayout().then(() => {
         const name = panelNamed(fragment);
-        if (!name) return openLink();
+        if (!name) {
+            // The panel a link names first, built while the module comes.
+            prepare(fragment.split('&')[0]);
+            return openLink();
+        }
         showPanel(name);
         return undefined;
     }, () => {});

@@ -62,6 +62,14 @@ export function view(name) {
     return v;
 }
 
+// Builds a panel ahead of its showing, hidden until then: a link's, while
+// the module it waits for is on its way.
+export function prepare(name) {
+    if (!panelLayout(name) || views.has(name)) return;
+    const { section } = view(name);
+    if (name !== shown) section.hidden = true;
+}
+
 // The texts of the panels built so far go to the core (or those of one).
 export function sendFields(core, name) {
     for (const [panel, v] of views) {

@@ -21,9 +21,10 @@
 // English, and the floor: the first usable panel in LANG against English.
 // Run by hand from the repository root, after a build of the page:
 //   node bench/web/bench.mjs [SITE] [--runs N] [--base SITE] [--enter-only]
-//                            [--language LANG]
+//                            [--link-only] [--language LANG]
 //   (SITE: build/web/site)
-// --enter-only measures Enter alone, for comparing two builds of the page.
+// --enter-only measures Enter alone, for comparing two builds of the page;
+// --link-only the link alone, at both speeds.
 // It needs the npm packages of tests/web (cd tests/web && npm ci).
 import fs from 'node:fs';
 import os from 'node:os';
@@ -43,6 +44,7 @@ const { values: opts, positionals } = parseArgs({
         runs: { type: 'string', default: '15' },
         base: { type: 'string' },
         'enter-only': { type: 'boolean', default: false },
+        'link-only': { type: 'boolean', default: false },
         language: { type: 'string' },
     },
 });
@@ -232,12 +234,13 @@ if (opts.language) {
 }
 
 const enterOnly = opts['enter-only'];
-const full = enterOnly ? null : await startup(1, '', Boolean(opts.base));
-const slow = enterOnly ? null : await startup(6, '', Boolean(opts.base));
+const linkOnly = opts['link-only'];
+const full = enterOnly || linkOnly ? null : await startup(1, '', Boolean(opts.base));
+const slow = enterOnly || linkOnly ? null : await startup(6, '', Boolean(opts.base));
 const fullLink = enterOnly ? null : await startup(1, LINK, Boolean(opts.base));
 const slowLink = enterOnly ? null : await startup(6, LINK, Boolean(opts.base));
-const enter = await enterLatency();
-const enterSlow = await enterLatency(6);
+const enter = linkOnly ? [] : await enterLatency();
+const enterSlow = linkOnly ? [] : await enterLatency(6);
 await browser.close();
 await server.close();
 fs.rmSync(root, { recursive: true });
@@ -252,6 +255,7 @@ if (!enterOnly) {
     console.log(`|---|---|---|---|---|---|---|---|${opts.base ? '---|---|' : ''}`);
     for (const [what, label, r] of [['as it opens', 'full speed', full], ['as it opens', '6x slower', slow],
         [`link ${LINK}`, 'full speed', fullLink], [`link ${LINK}`, '6x slower', slowLink]]) {
+        if (!r) continue;
         console.log(`| ${what} | ${label} | ${ms(r.floor)} | ${ms(r.page)} | ${r.ratio.toFixed(2)} | ` +
             `${r.pairedRatio.toFixed(2)} | ${(100 * r.spread).toFixed(0)} % | ${ms(r.core)} |` +
             (opts.base ? (r.base === null ? ' | |' : ` ${ms(r.base)} | ${r.baseRatio.toFixed(2)} |`) : ''));
@@ -263,7 +267,7 @@ if (!enterOnly) {
     if (baseCode !== null) console.log(`  the base's own code     ${(baseCode / 1024).toFixed(1)} KiB (${baseCode} bytes)`);
     for (const f of pictures) console.log(`  ${f.padEnd(22)} ${(sizes[f] / 1024).toFixed(1)} KiB (picture)`);
 }
-for (const [label, rows] of [['full speed', enter], ['6x slower', enterSlow]]) {
+for (const [label, rows] of linkOnly ? [] : [['full speed', enter], ['6x slower', enterSlow]]) {
     console.log(`\nEnter, ${label}, 200 Enters each: the page's measure (to updated fields), then the whole handler:`);
     for (const r of rows) {
         console.log(`  ${r.panel.padEnd(10)} median ${r.median.toFixed(3)} ms, p95 ${r.p95.toFixed(3)} ms;` +

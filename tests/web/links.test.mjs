@@ -97,6 +97,27 @@ describe('opening a link', () => {
         await page.context.close();
     });
 
+    test('in another language, a panel the address opens has its captions fitted as when chosen', async () => {
+        const captions = async (hash, chosen) => {
+            const context = await run.browser.createBrowserContext();
+            const page = await open(context, run.server.url, {
+                hash,
+                beforeLoad: (p) => p.evaluateOnNewDocument(() => {
+                    Object.defineProperty(navigator, 'languages', { get: () => ['de'] });
+                }),
+            });
+            if (chosen) {
+                await page.evaluate((name) => { location.hash = `#${name}`; }, chosen);
+                await page.waitForFunction((name) => document.getElementById(name)?.hidden === false, {}, chosen);
+            }
+            const html = await page.$$eval('#Picture9 .caption', (l) => l.map((c) => c.outerHTML));
+            await context.close();
+            return html;
+        };
+        const chosen = await captions('#Picture5', 'Picture9');
+        for (const hash of ['#Picture9', '#Picture9&ap3a=7&enter=ap3a']) assert.deepEqual(await captions(hash), chosen, hash);
+    });
+
     test('a link is opened offline once the page has been visited', async () => {
         const page = await openIn('');
         await page.evaluate(() => navigator.serviceWorker.ready);
