@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QSet>
 #include <QStringList>
 
@@ -42,8 +43,17 @@ const std::array<FaceNames, 3>& face_names() {
 // and script as the font is first loaded; it asks only when a text holds a
 // letter the family lacks (the Japanese or Arabic captions), once per family
 // and script. With none of them installed the face's name is kept, and Qt
-// goes through the substitutions as before.
-const std::array<QString, 3>& installed_families() {
+// goes through the substitutions as before; so it is too before the
+// application is made, when there is no font database to look in yet.
+std::array<QString, 3> face_families() {
+    std::array<QString, 3> faces;
+    for (std::size_t i = 0; i < faces.size(); ++i) faces[i] = face_names()[i].face;
+    return faces;
+}
+
+std::array<QString, 3> installed_families() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+        return face_families();
     static const std::array<QString, 3> families = [] {
         QSet<QString> installed;
         for (const QString& family : QFontDatabase::families()) {
@@ -52,10 +62,9 @@ const std::array<QString, 3>& installed_families() {
             const qsizetype bracket = family.indexOf(QLatin1String(" ["));
             installed.insert((bracket < 0 ? family : family.left(bracket)).toCaseFolded());
         }
-        std::array<QString, 3> chosen;
+        std::array<QString, 3> chosen = face_families();
         for (std::size_t i = 0; i < chosen.size(); ++i) {
             const FaceNames& names = face_names()[i];
-            chosen[i] = names.face;
             if (installed.contains(names.face.toCaseFolded())) continue;
             for (const QString& substitute : names.substitutes) {
                 if (installed.contains(substitute.toCaseFolded())) {
@@ -77,7 +86,7 @@ void install_font_substitutions() {
 }
 
 QFont qfont(const panels::Font& font) {
-    const std::array<QString, 3>& families = installed_families();
+    const std::array<QString, 3> families = installed_families();
     QFont f;
     switch (font.face) {
     case panels::Face::TimesNewRoman: f.setFamily(families[0]); break;
