@@ -35,26 +35,27 @@ const std::array<FaceNames, 3>& face_names() {
     return names;
 }
 
-// The family a face is drawn in: the face itself where it is installed, else
-// its first installed substitute, looked up once. A font that names that
-// family directly is matched to the same file as one that names the face, but
-// without a substitution list Qt has no fallback families to append to, so it
-// does not ask fontconfig to sort every installed font for each family, style
-// and script as the font is first loaded; it asks only when a text holds a
-// letter the family lacks (the Japanese or Arabic captions), once per family
-// and script. With none of them installed the face's name is kept, and Qt
-// goes through the substitutions as before; so it is too before the
-// application is made, when there is no font database to look in yet.
-std::array<QString, 3> face_families() {
-    std::array<QString, 3> faces;
-    for (std::size_t i = 0; i < faces.size(); ++i) faces[i] = face_names()[i].face;
+// The families a face is drawn in: its first installed substitute, then the
+// others in their order, looked up once. Qt draws each letter in the first of
+// them that has it, and then in the fonts fontconfig sorts for the first, as
+// it does for the face's name through the substitution table; but where the
+// font names the installed family first, Qt matches it at once and asks
+// fontconfig for that sorted list once per family and script, not a second
+// time for the face's name, which no installed font has. The face's own name
+// is kept where the face is installed or none of its substitutes is, and
+// before the application is made, when there is no font database to look in.
+using FaceFamilies = std::array<QStringList, 3>;
+
+FaceFamilies face_families() {
+    FaceFamilies faces;
+    for (std::size_t i = 0; i < faces.size(); ++i) faces[i] = QStringList{face_names()[i].face};
     return faces;
 }
 
-std::array<QString, 3> installed_families() {
+FaceFamilies installed_families() {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         return face_families();
-    static const std::array<QString, 3> families = [] {
+    static const FaceFamilies families = [] {
         QSet<QString> installed;
         for (const QString& family : QFontDatabase::families()) {
             // A family made by more than one foundry is listed as
@@ -62,13 +63,15 @@ std::array<QString, 3> installed_families() {
             const qsizetype bracket = family.indexOf(QLatin1String(" ["));
             installed.insert((bracket < 0 ? family : family.left(bracket)).toCaseFolded());
         }
-        std::array<QString, 3> chosen = face_families();
+        FaceFamilies chosen = face_families();
         for (std::size_t i = 0; i < chosen.size(); ++i) {
             const FaceNames& names = face_names()[i];
             if (installed.contains(names.face.toCaseFolded())) continue;
             for (const QString& substitute : names.substitutes) {
                 if (installed.contains(substitute.toCaseFolded())) {
-                    chosen[i] = substitute;
+                    QStringList others = names.substitutes;
+                    others.removeOne(substitute);
+                    chosen[i] = QStringList{substitute} + others;
                     break;
                 }
             }
@@ -86,14 +89,14 @@ void install_font_substitutions() {
 }
 
 QFont qfont(const panels::Font& font) {
-    const std::array<QString, 3> families = installed_families();
+    const FaceFamilies families = installed_families();
     QFont f;
     switch (font.face) {
-    case panels::Face::TimesNewRoman: f.setFamily(families[0]); break;
-    case panels::Face::MsSansSerif: f.setFamily(families[1]); break;
-    case panels::Face::ComicSansMs: f.setFamily(families[2]); break;
+    case panels::Face::TimesNewRoman: f.setFamilies(families[0]); break;
+    case panels::Face::MsSansSerif: f.setFamilies(families[1]); break;
+    case panels::Face::ComicSansMs: f.setFamilies(families[2]); break;
     // Greek letters are shown as Unicode text in a serif face.
-    case panels::Face::Symbol: f.setFamily(families[0]); break;
+    case panels::Face::Symbol: f.setFamilies(families[0]); break;
     }
     f.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
     f.setBold(font.bold);

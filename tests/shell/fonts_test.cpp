@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The panels' faces: each is drawn in the same installed font as through Qt's
-// substitution table, and a caption in another script keeps its Latin letters
-// and digits in that font while its own letters come from a font that has them.
+// The panels' faces are drawn in the same installed fonts as through Qt's
+// substitution table, in every script.
 #include <gtest/gtest.h>
 
-#include <QFontDatabase>
+#include <string>
+
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QRawFont>
@@ -42,38 +42,48 @@ TEST(PanelFonts, MatchTheFontTheSubstitutionsChoose) {
     }
 }
 
-// The family of each glyph run of TEXT laid out in FONT, in order.
-QStringList run_families(const QFont& font, const QString& text) {
+// Each glyph run of TEXT laid out in FONT, as "family: glyphs", in no
+// particular order.
+std::string runs(const QFont& font, const QString& text) {
     QTextLayout layout(text, font);
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
-    QStringList families;
+    QStringList out;
     for (const QGlyphRun& run : layout.glyphRuns()) {
-        for (const quint32 glyph : run.glyphIndexes()) EXPECT_NE(glyph, 0u) << text.toStdString();
-        families << run.rawFont().familyName();
+        QString glyphs;
+        for (const quint32 glyph : run.glyphIndexes()) glyphs += u' ' + QString::number(glyph);
+        out << run.rawFont().familyName().toLower() + u':' + glyphs;
     }
-    return families;
+    out.sort();
+    return out.join(u" | ").toStdString();
 }
 
-TEST(PanelFonts, OtherScriptsComeFromTheirFontAndDigitsStayInTheFace) {
-    const struct {
-        const char* script_font;  // skipped where it is not installed
-        const char* text;         // the script's letters, then Latin ones
-    } cases[] = {
-        {"Noto Sans CJK JP", "速度 v 12.5"},
-        {"DejaVu Sans", "السرعة v 12.5"},
+// Letters the faces lack come from the same fonts, in every script the
+// translations use; Latin letters and digits stay in the face.
+TEST(PanelFonts, EveryScriptIsDrawnAsThroughTheSubstitutions) {
+    const char* const texts[] = {
+        "Open the Subjects menu 12.5",
+        "Откройте меню «Разделы» 12,5",
+        "Konuyu seçin, ığş İ 12,5",
+        "[Çľíçķ öñ Ŧĥé Šûƀĵéçŧš ɱéñû]",
+        "速度 v = 12.5 メートル",
+        "السرعة v = ١٢٫٥",
+        "گام‌ها v = ۱۲٫۵",
+        "गति v = 12.5",
+        "αβγ θ ω Δ = 2",
     };
-    for (const auto& c : cases) {
-        if (!QFontDatabase::hasFamily(QString::fromUtf8(c.script_font))) continue;
-        for (const panels::Font& font : kFaces) {
-            if (font.face == panels::Face::Symbol) continue;
-            SCOPED_TRACE(std::string(face_name(font.face)) + ": " + c.text);
-            const QFont q = qfont(font);
-            const QString latin = QFontInfo(q).family();
-            const QStringList families = run_families(q, QString::fromUtf8(c.text));
-            EXPECT_TRUE(families.contains(latin)) << families.join(u',').toStdString();
-            EXPECT_GT(families.size(), families.count(latin)) << families.join(u',').toStdString();
+    for (const panels::Font& font : kFaces) {
+        const QFont direct = qfont(font);
+        QFont named = direct;
+        named.setFamily(QString::fromLatin1(face_name(font.face)));
+        const std::string face = QFontInfo(direct).family().toLower().toStdString() + ':';
+        for (const char* text : texts) {
+            SCOPED_TRACE(std::string(face_name(font.face)) + ": " + text);
+            const std::string mine = runs(direct, QString::fromUtf8(text));
+            EXPECT_EQ(mine, runs(named, QString::fromUtf8(text)));
+            // Every text has digits or Latin letters, drawn in the face.
+            EXPECT_NE(mine.find(face), std::string::npos) << mine;
         }
     }
 }
