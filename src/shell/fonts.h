@@ -15,7 +15,9 @@ namespace zentory::shell {
 // fallbacks. Call before the first widget is made.
 void install_font_substitutions();
 
-// The font for a panel font description. Sizes are set in pixels (points at
+// The font for a panel font description, naming the installed family that
+// stands in for its face (the face's own name where none is installed, and
+// before the application is made). Sizes are set in pixels (points at
 // 96 dots per inch), the same scale as the twip layout, so a screen with a
 // different font DPI cannot make captions outgrow their boxes.
 QFont qfont(const panels::Font& font);
