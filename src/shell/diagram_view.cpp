@@ -213,6 +213,10 @@ void paint_scene(QPainter& p, const diagram::Scene& scene, const DiagramColours&
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(scene.font_px))));
     p.setFont(font);
     p.setPen(colours.text);
+    // A label reads left to right in every language ("a = 7", "α = 70°"), as
+    // its box was measured: under a right-to-left application the painter
+    // would start each label's paragraph from the right and show "7 = a".
+    p.setLayoutDirection(Qt::LeftToRight);
     for (const diagram::Label& l : scene.labels)
         p.drawText(QPointF(l.box.x + 2, l.baseline), qstr(l.text));
     p.restore();

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -258,6 +259,26 @@ TEST_F(DiagramViewTest, TheSplitGivesTheDiagramTheTopAndCanBeMoved) {
 // stands out from the background (3:1), and no two lines or fills run
 // together for eyes without red, green or blue cones (simulated as by
 // Machado, Oliveira and Fernandes, 2009, at full severity).
+// The Working window's painter takes the application's direction, right to
+// left in Arabic and Persian.
+TEST(DiagramLabelsTest, ReadLeftToRightUnderARightToLeftPainter) {
+    diagram::Scene scene;
+    scene.width = 120;
+    scene.height = 30;
+    for (const char* text : {"a = 7", "\u03b1 = 70\u00b0", "c = \u0666\u066b\u0668\u0669"}) {
+        scene.labels = {{.id = "l", .text = text, .box = {10, 5, 100, 20}, .baseline = 20}};
+        const auto painted = [&](Qt::LayoutDirection direction) {
+            QImage image(120, 30, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setLayoutDirection(direction);
+            paint_scene(p, scene, paper_colours());
+            return image;
+        };
+        EXPECT_EQ(painted(Qt::RightToLeft), painted(Qt::LeftToRight)) << text;
+    }
+}
+
 TEST(DiagramColoursTest, StandOutAndStayApartUnderColourVisionDeficiencies) {
     using Matrix = std::array<std::array<double, 3>, 3>;
     const std::array<Matrix, 4> sights = {{
