@@ -11,6 +11,10 @@
 // store, which on the offscreen platform is what reaches the screen.
 //
 //     zentory-bench-enter [--working] [repetitions]
+//
+// Under callgrind with --collect-atstart=no, the instructions counted are
+// those of the timed presses (and with --working, of the Working window's
+// update and paint after each), the warm-up included.
 #include <time.h>
 #include <algorithm>
 #include <chrono>
@@ -20,6 +24,12 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -191,9 +201,11 @@ int main(int argc, char** argv) {
             QCoreApplication::processEvents();
 
             const double cpu_start = thread_cpu_micros();
+            CALLGRIND_TOGGLE_COLLECT;
             const auto start = std::chrono::steady_clock::now();
             send_key(handle, QEvent::KeyPress, Qt::Key_Return, QStringLiteral("\r"));
             const auto stop = std::chrono::steady_clock::now();
+            CALLGRIND_TOGGLE_COLLECT;
             const double cpu_stop = thread_cpu_micros();
 
             for (std::size_t i = 0; i < view->fields().size(); ++i) {
@@ -204,6 +216,7 @@ int main(int argc, char** argv) {
                 }
             }
             // The check above is left out of the total.
+            CALLGRIND_TOGGLE_COLLECT;
             const auto stop_check = std::chrono::steady_clock::now();
             QCoreApplication::sendPostedEvents(window.working_window(), QEvent::MetaCall);
             const auto shown = std::chrono::steady_clock::now();
@@ -216,6 +229,7 @@ int main(int argc, char** argv) {
                 QCoreApplication::sendPostedEvents(window.working_window(), QEvent::UpdateRequest);
             }
             const auto painted = std::chrono::steady_clock::now();
+            CALLGRIND_TOGGLE_COLLECT;
             send_key(handle, QEvent::KeyRelease, Qt::Key_Return, QStringLiteral("\r"));
             QCoreApplication::processEvents();
             if (rep >= kWarmUp) {
