@@ -40,13 +40,14 @@ scratch, rounds, base_working = sys.argv[1], int(sys.argv[2]), sys.argv[3] == "1
 def figures(side, prefix=None):
     """Per scenario, the medians and p99s of the rounds: of the press's wall-clock
     time (lines "LABEL min median p99 max"), or, by prefix, of its CPU time
-    ("cpu LABEL median p99") or of the press and the Working window's update
-    ("total LABEL median p99")."""
+    ("cpu LABEL median p99"), of the press and the Working window's update
+    ("total LABEL median p99") or of those and the window painted ("painted
+    LABEL median p99")."""
     out = {}
     for r in range(1, rounds + 1):
         for line in open(f"{scratch}/{side}-{r}.txt"):
             parts = line.split()
-            if parts[:1] != [prefix] and (prefix or parts[:1] in (["cpu"], ["total"])):
+            if parts[:1] != [prefix] and (prefix or parts[:1] in (["cpu"], ["total"], ["painted"])):
                 continue
             count = 2 if prefix else 4
             try:
@@ -79,7 +80,7 @@ if ratios:
           f"{math.exp(sum(map(math.log, ratios)) / len(ratios)):.2f}")
 print()
 cpu_base, cpu_new, cpu_open = figures("base", "cpu"), figures("new", "cpu"), figures("open", "cpu")
-total_open = figures("open", "total")
+total_open, painted_open = figures("open", "total"), figures("open", "painted")
 if cpu_new:
     print("CPU time of the press (the thread's, which waiting for a core does not add to)")
     print(f"{'scenario':30} {'base med':>9} {'new med':>9} {'ratio':>6}")
@@ -89,15 +90,19 @@ if cpu_new:
         print(f"{label:30} {bm:9.1f} {m:9.1f} {ratio}")
 print()
 print("Working window open (this tree)" + (" against the base with it open" if base_working else ""))
-print("(median and p99 of the press; its CPU time; the press and the window's text updated)")
+print("(median and p99 of the press; its CPU time; the press and the window's text updated;"
+      " those and the window painted)")
 print(f"{'scenario':30} {'median':>9} {'p99':>9} {'cpu med':>9} {'cpu p99':>9} {'tot med':>9}"
-      f" {'tot p99':>9}" + (f" {'base med':>9} {'base p99':>9}" if base_working else ""))
+      f" {'tot p99':>9} {'pnt med':>9} {'pnt p99':>9}"
+      + (f" {'base med':>9} {'base p99':>9}" if base_working else ""))
 base_open = figures("baseopen") if base_working else {}
 for label, (m, p) in open_.items():
     cm, cp = cpu_open.get(label, (0.0, 0.0))
     tm, tp = total_open.get(label, (0.0, 0.0))
+    pm, pp = painted_open.get(label, (0.0, 0.0))
     extra = ""
     if label in base_open:
         extra = f" {base_open[label][0]:9.1f} {base_open[label][1]:9.1f}"
-    print(f"{label:30} {m:9.1f} {p:9.1f} {cm:9.1f} {cp:9.1f} {tm:9.1f} {tp:9.1f}{extra}")
+    print(f"{label:30} {m:9.1f} {p:9.1f} {cm:9.1f} {cp:9.1f} {tm:9.1f} {tp:9.1f} {pm:9.1f}"
+          f" {pp:9.1f}{extra}")
 PY

@@ -4,8 +4,17 @@
 // window until the press has been handled, by which time the computation has
 // written every result field (painting comes later, from the event loop).
 // The results are checked against the in-memory field store after every press.
+// With the Working window open (--working) it also times the press together
+// with the window's update that follows on the next turn of the event loop
+// (the working's text and the diagram's scene), and the press together with
+// that update painted: the window's text and diagram drawn into its backing
+// store, which on the offscreen platform is what reaches the screen.
 //
 //     zentory-bench-enter [--working] [repetitions]
+//
+// Under callgrind with --collect-atstart=no, the instructions counted are
+// those of the timed presses (and with --working, of the Working window's
+// update and paint after each), the warm-up included.
 #include <time.h>
 #include <algorithm>
 #include <chrono>
@@ -15,6 +24,12 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -49,6 +64,8 @@ struct Scenario {
     // With the Working window open: the press and the window's update of its
     // text, which follows on the next turn of the event loop.
     std::vector<double> total_micros = {};
+    // The same, and the Working window painted after its update.
+    std::vector<double> painted_micros = {};
 };
 
 std::vector<Scenario> make_scenarios() {
@@ -184,9 +201,11 @@ int main(int argc, char** argv) {
             QCoreApplication::processEvents();
 
             const double cpu_start = thread_cpu_micros();
+            CALLGRIND_TOGGLE_COLLECT;
             const auto start = std::chrono::steady_clock::now();
             send_key(handle, QEvent::KeyPress, Qt::Key_Return, QStringLiteral("\r"));
             const auto stop = std::chrono::steady_clock::now();
+            CALLGRIND_TOGGLE_COLLECT;
             const double cpu_stop = thread_cpu_micros();
 
             for (std::size_t i = 0; i < view->fields().size(); ++i) {
@@ -197,9 +216,20 @@ int main(int argc, char** argv) {
                 }
             }
             // The check above is left out of the total.
+            CALLGRIND_TOGGLE_COLLECT;
             const auto stop_check = std::chrono::steady_clock::now();
             QCoreApplication::sendPostedEvents(window.working_window(), QEvent::MetaCall);
             const auto shown = std::chrono::steady_clock::now();
+            // What the update left for the event loop: the text's scroll bar
+            // shown or hidden for its new range (a queued call, which lays
+            // the text out again for the new width), then the repaint of
+            // what changed.
+            if (working) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+                QCoreApplication::sendPostedEvents(window.working_window(), QEvent::UpdateRequest);
+            }
+            const auto painted = std::chrono::steady_clock::now();
+            CALLGRIND_TOGGLE_COLLECT;
             send_key(handle, QEvent::KeyRelease, Qt::Key_Return, QStringLiteral("\r"));
             QCoreApplication::processEvents();
             if (rep >= kWarmUp) {
@@ -207,6 +237,9 @@ int main(int argc, char** argv) {
                 s.cpu_micros.push_back(cpu_stop - cpu_start);
                 s.total_micros.push_back(
                     std::chrono::duration<double, std::micro>(stop - start + (shown - stop_check))
+                        .count());
+                s.painted_micros.push_back(
+                    std::chrono::duration<double, std::micro>(stop - start + (painted - stop_check))
                         .count());
             }
         }
@@ -245,6 +278,11 @@ int main(int argc, char** argv) {
         for (const Scenario& s : scenarios)
             std::printf("total %-24s %10.1f %10.1f\n", s.label, percentile(s.total_micros, 0.5),
                         percentile(s.total_micros, 0.99));
+        std::printf("\nThe press and the Working window updated and painted:\n%-30s %10s %10s\n",
+                    "", "median us", "p99 us");
+        for (const Scenario& s : scenarios)
+            std::printf("painted %-22s %10.1f %10.1f\n", s.label, percentile(s.painted_micros, 0.5),
+                        percentile(s.painted_micros, 0.99));
     }
     return 0;
 }

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/working_window.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include "diagram/diagram.h"
@@ -45,6 +50,24 @@ WorkingWindow::WorkingWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_text->setAccessibleName(qstr(i18n::tr(kWorking)));
     m_text->installEventFilter(this);
+    // The lines the window lays out when the text arrives keep their glyphs:
+    // the first page, which is painted, and the last, which the scroll bar
+    // measures. Without them, painting a line would shape its text a second
+    // time, and shaping is most of what a line costs. A page holds at most
+    // as many lines as fit in the view; the document reports new text before
+    // it lays any of it out.
+    QTextDocument* document = m_text->document();
+    connect(
+        document, &QTextDocument::contentsChange, this,
+        [this, document](int from, int /*removed*/, int added) {
+            const int page =
+                m_text->viewport()->height() / std::max(1, m_text->fontMetrics().lineSpacing()) + 1;
+            const int last_page = document->blockCount() - page;
+            QTextBlock block = document->findBlock(from);
+            for (int n = block.blockNumber(); block.isValid() && block.position() <= from + added;
+                 block = block.next(), ++n)
+                if (n < page || n >= last_page) block.layout()->setCacheEnabled(true);
+        });
     // The diagram above the working, in a split the student can move.
     m_diagram = new DiagramView(this);
     m_split = new QSplitter(Qt::Vertical, this);
