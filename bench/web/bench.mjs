@@ -228,8 +228,9 @@ if (opts.language) {
     for (const [label, r] of rows) {
         console.log(`| ${label} | ${ms(r.floor)} | ${ms(r.en)} | ${ms(r.other)} | ${r.ratio.toFixed(3)} |`);
     }
-    console.log(`\nFetched for ${code}, gzip -9: the view lang/${code}.js ${(sizeOf(`lang/${code}.js`) / 1024).toFixed(1)} KiB,` +
-        ` the catalog lang/${code}.mo ${(sizeOf(`lang/${code}.mo`) / 1024).toFixed(1)} KiB`);
+    // A language is one file: its messages, from which the page writes the
+    // core's catalog, and its first view.
+    console.log(`\nFetched for ${code}, gzip -9: lang/${code}.js ${(sizeOf(`lang/${code}.js`) / 1024).toFixed(1)} KiB`);
     process.exit(0);
 }
 
