@@ -5,7 +5,7 @@
 // module of its own; the build writes them all into the page, with the menu
 // bar and the first view as markup (web/inline.mjs).
 import { pageLoaded, startCore } from './engine.js';
-import { startInLanguage } from './languages.js';
+import { addLanguageOptions, startInLanguage } from './languages.js';
 import { startLayout } from './layout.js';
 import { showFromStart } from './links.js';
 import { startMenuBar } from './menus.js';
@@ -37,10 +37,12 @@ function start() {
     // Once the page has loaded, in a task of its own after the load event: the
     // first panel's first field takes the focus (a focus before the page is drawn
     // would make the browser lay it out at once, and may not be taken); the
-    // number format is settled; the layout and the core are loaded; and the
+    // language selector gets its options (languages.js); the number format is
+    // settled; the layout and the core are loaded; and the
     // service worker is registered, which keeps the page for offline use, so that
     // its downloads never compete with the first visit's.
     pageLoaded.then(() => new Promise((resolve) => setTimeout(resolve, 0))).then(() => {
+        addLanguageOptions();
         focusFirstField();
         setTimeout(settleNumberFormat, 0);
         if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});

@@ -176,8 +176,9 @@ const codes = fs.existsSync(catalogDir)
     : [];
 const languages = writeLanguages(drawing, site, codes);
 fill('/*languages*/{}', JSON.stringify(Object.fromEntries(languages.map((l) => [l.code, l.rightToLeft]))));
-fill('<!--languages-->', languages.map((l) =>
-    `<option value="${escapeHtml(l.code)}" lang="${escapeHtml(l.code.replace('_', '-'))}">${escapeHtml(l.name)}</option>`).join(''));
+fill('<!--languages-->', languages.map((l, i) =>
+    `<option value="${escapeHtml(l.code)}" lang="${escapeHtml(l.code.replace('_', '-'))}" data-order="${i}">` +
+    `${escapeHtml(l.name)}</option>`).join(''));
 
 fill('<link rel="stylesheet" href="zentory.css">', `<style>\n${contents('zentory.css', '</style')}</style>`);
 // The number formats of the browser's languages, so that the page need not

@@ -79,7 +79,30 @@ function pageMessages(language) {
     return Object.fromEntries(Object.entries(language.messages).map(([id, at]) => [id, language.texts[at]]));
 }
 
+// The selector's options come with the page as a template, and join the
+// selector once the page shows (or the one of the language the page begins
+// in, at once): laid out with the first view, their names in Arabic,
+// Devanagari and Chinese letters would have the browser find and load those
+// scripts' fonts before the page first shows.
+export function addLanguageOptions(only = null) {
+    const template = document.getElementById('language-options');
+    if (!template) return;
+    const value = languageSelect.value;
+    for (const option of [...template.content.children]) {
+        if (only === null || option.value === only) languageSelect.append(option);
+    }
+    if (only === null) {
+        // In the template's order, whichever came first.
+        const order = [...languageSelect.options].sort((a, b) =>
+            (a.value !== 'en') - (b.value !== 'en') || a.dataset.order - b.dataset.order);
+        languageSelect.append(...order);
+        languageSelect.value = value;
+        template.remove();
+    }
+}
+
 function languageName(code) {
+    addLanguageOptions();
     return [...languageSelect.options].find((o) => o.value === code)?.textContent ?? code;
 }
 
@@ -153,6 +176,7 @@ export function startInLanguage() {
         document.documentElement.dir = 'ltr';
         cannotLoad(code, new Error(`lang/${code}.js could not be loaded`));
     }
+    addLanguageOptions(pageLanguageCode);
     languageSelect.value = pageLanguageCode || 'en';
     document.documentElement.classList.remove('translating');
 }

@@ -41,6 +41,9 @@ const view = (code) => {
     return { layout: translatedLayout(englishLayout, file), messages };
 };
 const languages = fs.readdirSync(path.join(SITE, 'lang')).filter((f) => f.endsWith('.js')).map((f) => f.slice(0, -3));
+// The selector's options, in their order: English, the languages by code,
+// the pseudo-language last.
+const SELECTOR = ['en', ...[...languages].sort((a, b) => (a === 'en_XA') - (b === 'en_XA') || a.localeCompare(b))];
 
 test('each language costs the page one file, within its size gzipped', () => {
     // The pseudo-language, every message of the template, is for testing.
@@ -104,6 +107,10 @@ describe('choosing the language', () => {
             assert.equal(shown.lang, code ? code.replace('_', '-') : 'en', `${wanted}`);
             assert.equal(shown.dir, dir, `${wanted}`);
             assert.equal(shown.chosen, code || 'en');
+            // Every language in the selector once the page is ready (they join
+            // it after the first view), whichever the page began in.
+            assert.deepEqual(await page.$$eval('#language option', (os) => os.map((o) => o.value)), SELECTOR,
+                `${wanted}`);
             assert.deepEqual(shown.menus,
                 expected?.layout.menu.map((m) => m.caption.replace('&', '')) ?? ENGLISH_MENUS, `${wanted}`);
             assert.equal(shown.formatLabel, expected?.messages.numberFormat ?? 'Number format');
